@@ -1,0 +1,104 @@
+#pragma once
+// The object model: the root class, class references and persistent objects.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/TypInfo.h"
+
+class TObject;
+class TComponent;
+
+// A published method of a class, found by name (as form layouts bind events by name).
+struct TMethodEntry {
+    std::string Name;
+    void* Code = nullptr;
+    const void* Signature = nullptr;
+};
+
+// A class reference: name, parent, optional type information and optional factory.
+class TClass {
+public:
+    using TFactory = TObject* (*)(TComponent* owner);
+
+    TClass(std::string name, const TClass* parent, bool hasTypeInfo);
+    ~TClass();
+    TClass(const TClass&) = delete;
+    TClass& operator=(const TClass&) = delete;
+
+    const std::string& ClassName() const { return FName; }
+    const TClass* ClassParent() const { return FParent; }
+    // A class inherits from itself.
+    bool InheritsFrom(const TClass* other) const;
+    // The type description of the class; null for a class without type information.
+    PTypeInfo ClassInfo() const { return FTypeInfo.get(); }
+    // Creates an instance (owned by `owner` when it is a component); null when the class
+    // has no factory.
+    TObject* Create(TComponent* owner) const { return FFactory ? FFactory(owner) : nullptr; }
+    bool HasFactory() const { return FFactory != nullptr; }
+
+    // Published properties declared by this class itself, in declaration order.
+    const std::vector<std::unique_ptr<TPropInfo>>& OwnProperties() const { return FOwnProps; }
+    // All published properties, inherited ones first; a redeclared property replaces the
+    // ancestor's at the ancestor's place.
+    const std::vector<PPropInfo>& AllProperties() const { return FAllProps; }
+    // All published properties sorted by name without regard to case.
+    const std::vector<PPropInfo>& SortedProperties() const { return FSortedProps; }
+
+    // The code of the published method `name` of this class or an ancestor, or null.
+    const TMethodEntry* FindMethod(const std::string& name) const;
+    // The name of the published method whose code is `code`, or "".
+    std::string MethodName(const void* code) const;
+
+    // Used once by the class's own registration.
+    void SetFactory(TFactory factory) { FFactory = factory; }
+    void AddProperty(std::unique_ptr<TPropInfo> prop);
+    void AddMethod(TMethodEntry entry) { FMethods.push_back(std::move(entry)); }
+    void FinishRegistration();
+
+private:
+    std::string FName;
+    const TClass* FParent;
+    std::unique_ptr<TTypeInfo> FTypeInfo;
+    TFactory FFactory = nullptr;
+    std::vector<std::unique_ptr<TPropInfo>> FOwnProps;
+    std::vector<PPropInfo> FAllProps;
+    std::vector<PPropInfo> FSortedProps;
+    std::vector<TMethodEntry> FMethods;
+};
+
+// Declares the class reference of a class: put it in the class body.
+#define OI_DECLARE_CLASS(Name)                                                 \
+public:                                                                        \
+    static const TClass& StaticClass();                                        \
+    const TClass* ClassType() const override { return &Name::StaticClass(); } \
+                                                                               \
+private:
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+    static const TClass& StaticClass();
+    virtual const TClass* ClassType() const { return &StaticClass(); }
+    const std::string& ClassName() const { return ClassType()->ClassName(); }
+    bool InheritsFrom(const TClass& cls) const { return ClassType()->InheritsFrom(&cls); }
+    // The code of a published method of this object's class, or null.
+    void* MethodAddress(const std::string& name) const;
+};
+
+// Finds the class registered under `name` (see RegisterClass), or null.
+const TClass* FindClass(const std::string& name);
+// Makes a class known by name, as form layouts create objects by class name.
+void RegisterClass(const TClass& cls);
+
+// An object that can copy another of a compatible class and has type information.
+class TPersistent : public TObject {
+    OI_DECLARE_CLASS(TPersistent)
+public:
+    // Copies `source`; raises EConvertError "Cannot assign a %s to a %s" when neither class
+    // knows how.
+    virtual void Assign(const TPersistent* source);
+
+protected:
+    virtual void AssignTo(TPersistent* dest) const;
+};
