@@ -1,0 +1,3 @@
+#include "core/FormatSettings.h"
+
+TFormatSettings FormatSettings;
