@@ -6,18 +6,9 @@
 #include "core/DateTimeText.h"
 #include "core/Exceptions.h"
 #include "core/FormatSettings.h"
+#include "MessageOf.h"
 
 namespace {
-
-template <class F>
-std::string MessageOf(F call) {
-    try {
-        call();
-    } catch (const EConvertError& e) {
-        return e.Message;
-    }
-    return "no error";
-}
 
 struct TDate {
     int Year, Month, Day;
@@ -55,13 +46,13 @@ TEST(DateTime, InvalidDatesAndTimes) {
         EXPECT_FALSE(TryEncodeDate(d.Year, d.Month, d.Day, value)) << d.Year << "-" << d.Month << "-" << d.Day;
         EXPECT_EQ(value, 5);
     }
-    EXPECT_EQ(MessageOf([] { EncodeDate(2021, 2, 30); }), "Invalid argument to date encode");
-    EXPECT_EQ(MessageOf([] { EncodeTime(24, 0, 0, 0); }), "Invalid argument to time encode");
+    EXPECT_EQ(MessageOf<EConvertError>([] { EncodeDate(2021, 2, 30); }), "Invalid argument to date encode");
+    EXPECT_EQ(MessageOf<EConvertError>([] { EncodeTime(24, 0, 0, 0); }), "Invalid argument to time encode");
     EXPECT_THROW(EncodeTime(0, 60, 0, 0), EConvertError);
     EXPECT_THROW(EncodeTime(0, 0, 0, 1000), EConvertError);
     for (double bad : {-693594.0, 2958466.0, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
         int y, m, d;
-        EXPECT_EQ(MessageOf([&] { DecodeDate(bad, y, m, d); }), "Invalid argument to date decode") << bad;
+        EXPECT_EQ(MessageOf<EConvertError>([&] { DecodeDate(bad, y, m, d); }), "Invalid argument to date decode") << bad;
     }
 }
 
@@ -158,7 +149,7 @@ TEST(DateTime, RefusesBadDates) {
         TDateTime value = 7;
         EXPECT_FALSE(TryStrToDate(text, value)) << text;
         EXPECT_EQ(value, 7);
-        EXPECT_EQ(MessageOf([&] { StrToDate(text); }), "'" + std::string(text) + "' is not a valid date");
+        EXPECT_EQ(MessageOf<EConvertError>([&] { StrToDate(text); }), "'" + std::string(text) + "' is not a valid date");
     }
 }
 
@@ -182,7 +173,7 @@ TEST(DateTime, ParsesTimes) {
     }
     for (const char* text : {"24:00", "12:60", "1:2:60", "0:00 AM", "13:00 PM", "1:", "1:2:", ":30", "AM", "",
                              "10:00 AM PM", "1:2:3:4", "10.00"}) {
-        EXPECT_EQ(MessageOf([&] { StrToTime(text); }), "'" + std::string(text) + "' is not a valid time") << text;
+        EXPECT_EQ(MessageOf<EConvertError>([&] { StrToTime(text); }), "'" + std::string(text) + "' is not a valid time") << text;
     }
 }
 
@@ -191,7 +182,7 @@ TEST(DateTime, ParsesDateAndTime) {
     EXPECT_EQ(StrToDateTime("1/31/2021"), EncodeDate(2021, 1, 31));
     EXPECT_EQ(StrToDateTime("12/29/1899 6:00"), -1.25);
     for (const char* text : {"10:00", "1/31/2021 25:00", "2/30/2021 10:00", "1/31/2021 10:00 x"}) {
-        EXPECT_EQ(MessageOf([&] { StrToDateTime(text); }), "'" + std::string(text) + "' is not a valid date and time");
+        EXPECT_EQ(MessageOf<EConvertError>([&] { StrToDateTime(text); }), "'" + std::string(text) + "' is not a valid date and time");
     }
 }
 

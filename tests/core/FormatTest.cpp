@@ -4,6 +4,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Format.h"
+#include "MessageOf.h"
 
 TEST(Format, Directives) {
     EXPECT_EQ(Format("Value must be between %d and %d", -32768, 32767), "Value must be between -32768 and 32767");
@@ -21,10 +22,5 @@ TEST(Format, MismatchedArgumentsRaise) {
                       +[] { return Format("50%", 1); }}) {
         EXPECT_THROW(call(), EConvertError);
     }
-    try {
-        Format("%d", "x");
-        FAIL();
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message, "Format '%d' invalid or incompatible with argument");
-    }
+    EXPECT_EQ(MessageOf<EConvertError>([] { Format("%d", "x"); }), "Format '%d' invalid or incompatible with argument");
 }

@@ -7,20 +7,7 @@
 #include "core/Exceptions.h"
 #include "core/FormatSettings.h"
 #include "core/NumberText.h"
-
-namespace {
-
-template <class F>
-std::string MessageOf(F call) {
-    try {
-        call();
-    } catch (const EConvertError& e) {
-        return e.Message;
-    }
-    return "no error";
-}
-
-}  // namespace
+#include "MessageOf.h"
 
 TEST(NumberText, IntToText) {
     EXPECT_EQ(IntToStr(-2147483647 - 1), "-2147483648");
@@ -67,7 +54,7 @@ TEST(NumberText, StrToIntRefusesWithTheWholeText) {
         int32_t value = 7;
         EXPECT_FALSE(TryStrToInt(text, value)) << text;
         EXPECT_EQ(value, 7) << text;
-        EXPECT_EQ(MessageOf([&] { StrToInt(text); }), "'" + std::string(text) + "' is not a valid integer value");
+        EXPECT_EQ(MessageOf<EConvertError>([&] { StrToInt(text); }), "'" + std::string(text) + "' is not a valid integer value");
     }
 }
 
@@ -149,7 +136,7 @@ TEST(NumberText, StrToFloatRefuses) {
         long double value = 7;
         EXPECT_FALSE(TryStrToFloat(text, value)) << text;
         EXPECT_EQ(value, 7) << text;
-        EXPECT_EQ(MessageOf([&] { StrToFloat(text); }), "'" + std::string(text) + "' is not a valid floating point value");
+        EXPECT_EQ(MessageOf<EConvertError>([&] { StrToFloat(text); }), "'" + std::string(text) + "' is not a valid floating point value");
     }
 }
 
