@@ -123,6 +123,14 @@ public:
         return TryEncodeTime(hour, minute, second, 0, time);
     }
 
+    // A date, optionally followed by a time.
+    bool DateAndTime(TDateTime& value) {
+        TDateTime date = 0, time = 0;
+        if (!Date(date) || (!AtEnd() && !Time(time))) return false;
+        value = ComposeDateTime(date, time);
+        return true;
+    }
+
 private:
     void SkipBlanks() {
         while (FPos < FText.size() && FText[FPos] == ' ') ++FPos;
@@ -131,6 +139,15 @@ private:
     std::string_view FText;
     size_t FPos = 0;
 };
+
+// Scans the whole text; `value` changes only when it all reads.
+bool ScanWhole(std::string_view text, bool (TScanner::*scan)(TDateTime&), TDateTime& value) {
+    TScanner scanner(text);
+    TDateTime result = 0;
+    if (!(scanner.*scan)(result) || !scanner.AtEnd()) return false;
+    value = result;
+    return true;
+}
 
 template <class Parse>
 TDateTime ParseOrRaise(std::string_view text, Parse parse, std::string_view message) {
@@ -196,29 +213,12 @@ std::string DateTimeToStr(TDateTime value) {
     return DateToStr(value) + " " + TimeToStr(value);
 }
 
-bool TryStrToDate(std::string_view text, TDateTime& value) {
-    TScanner scanner(text);
-    TDateTime date = 0;
-    if (!scanner.Date(date) || !scanner.AtEnd()) return false;
-    value = date;
-    return true;
-}
+bool TryStrToDate(std::string_view text, TDateTime& value) { return ScanWhole(text, &TScanner::Date, value); }
 
-bool TryStrToTime(std::string_view text, TDateTime& value) {
-    TScanner scanner(text);
-    TDateTime time = 0;
-    if (!scanner.Time(time) || !scanner.AtEnd()) return false;
-    value = time;
-    return true;
-}
+bool TryStrToTime(std::string_view text, TDateTime& value) { return ScanWhole(text, &TScanner::Time, value); }
 
 bool TryStrToDateTime(std::string_view text, TDateTime& value) {
-    TScanner scanner(text);
-    TDateTime date = 0, time = 0;
-    if (!scanner.Date(date)) return false;
-    if (!scanner.AtEnd() && !(scanner.Time(time) && scanner.AtEnd())) return false;
-    value = ComposeDateTime(date, time);
-    return true;
+    return ScanWhole(text, &TScanner::DateAndTime, value);
 }
 
 TDateTime StrToDate(std::string_view text) {
