@@ -159,12 +159,25 @@ private:
 // Class references live until the program ends; they are kept in one registry.
 void KeepClass(std::unique_ptr<TClass> cls);
 
+// The class of C while its registration runs, so that its properties may refer to it.
+template <class C>
+inline const TClass* ClassUnderRegistration = nullptr;
+
+// The type description of class C, usable inside the registration of C itself or of a
+// class that C's registration refers back to.
+template <class C>
+PTypeInfo ClassInfoOf() {
+    if (ClassUnderRegistration<C> != nullptr) return ClassUnderRegistration<C>->ClassInfo();
+    return C::StaticClass().ClassInfo();
+}
+
 template <class C, class Parent>
 class TClassBuilder {
 public:
     // `hasTypeInfo` false builds a class reference without a type description.
     explicit TClassBuilder(std::string name, bool hasTypeInfo = true)
         : FClass(new TClass(std::move(name), &Parent::StaticClass(), hasTypeInfo)) {
+        ClassUnderRegistration<C> = FClass.get();
         if constexpr (std::is_constructible_v<C, TComponent*>)
             FClass->SetFactory([](TComponent* owner) -> TObject* { return new C(owner); });
         else if constexpr (std::is_default_constructible_v<C>)
@@ -188,10 +201,24 @@ public:
         return *this;
     }
 
+    // A published field holding a component of the form, bound by name by the layout reader:
+    // .Field<&TForm1::Button1>("Button1").
+    template <auto FieldPtr>
+    TClassBuilder& Field(std::string name) {
+        using T = std::remove_pointer_t<std::remove_cvref_t<decltype(std::declval<C&>().*FieldPtr)>>;
+        static_assert(std::is_base_of_v<TObject, T>, "fields hold objects");
+        FClass->AddField({std::move(name), [](TObject* instance, TObject* component) {
+                              T* typed = dynamic_cast<T*>(component);
+                              if (typed == nullptr) return false;
+                              static_cast<C*>(instance)->*FieldPtr = typed;
+                              return true;
+                          }});
+        return *this;
+    }
+
     // Finishes the class, registers it by name and hands it over to the static that keeps
     // it for the life of the program.
     const TClass& Build() {
-        FClass->FinishRegistration();
         const TClass& cls = *FClass;
         RegisterClass(cls);
         KeepClass(std::move(FClass));

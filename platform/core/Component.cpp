@@ -62,6 +62,10 @@ void TComponent::SetName(const std::string& name) {
     FName = name;
 }
 
+void TComponent::SetParentComponent(TComponent*) {}
+
+void TComponent::Loaded() { FState.Exclude(csLoading); }
+
 void TComponent::FreeNotification(TComponent* component) {
     if (component == nullptr || component == this) return;
     if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), component) == FFreeNotifies.end()) {

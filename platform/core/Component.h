@@ -47,6 +47,12 @@ public:
 
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
+    // Called by the layout reader for a component nested inside another in a layout;
+    // controls take it as their parent.
+    virtual void SetParentComponent(TComponent* parent);
+    // Called once the layout reader has set every value of the component.
+    virtual void Loaded();
+
     // Destroys every owned component, last first.
     void DestroyComponents();
     // Marks the component as being destroyed and tells every component that asked for it.
@@ -62,6 +68,7 @@ protected:
     TComponentState& State() { return FState; }
 
 private:
+    friend class TLayoutReader;
     void SendFreeNotifications();
 
     TComponent* FOwner = nullptr;

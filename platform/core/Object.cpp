@@ -27,7 +27,19 @@ bool TClass::InheritsFrom(const TClass* other) const {
 
 void TClass::AddProperty(std::unique_ptr<TPropInfo> prop) { FOwnProps.push_back(std::move(prop)); }
 
-void TClass::FinishRegistration() {
+const std::vector<PPropInfo>& TClass::AllProperties() const {
+    ListProperties();
+    return FAllProps;
+}
+
+const std::vector<PPropInfo>& TClass::SortedProperties() const {
+    ListProperties();
+    return FSortedProps;
+}
+
+void TClass::ListProperties() const {
+    if (FListed) return;
+    FListed = true;
     if (FParent != nullptr) FAllProps = FParent->AllProperties();
     for (const auto& own : FOwnProps) {
         auto same = std::find_if(FAllProps.begin(), FAllProps.end(),
@@ -49,6 +61,13 @@ const TMethodEntry* TClass::FindMethod(const std::string& name) const {
     for (const TClass* c = this; c != nullptr; c = c->FParent)
         for (const TMethodEntry& m : c->FMethods)
             if (SameText(m.Name, name)) return &m;
+    return nullptr;
+}
+
+const TFieldEntry* TClass::FindField(const std::string& name) const {
+    for (const TClass* c = this; c != nullptr; c = c->FParent)
+        for (const TFieldEntry& f : c->FFields)
+            if (SameText(f.Name, name)) return &f;
     return nullptr;
 }
 
@@ -99,6 +118,8 @@ void TPersistent::Assign(const TPersistent* source) {
     if (source != nullptr) source->AssignTo(this);
     else throw EConvertError("Cannot assign a nil to a " + ClassName());
 }
+
+bool TPersistent::ReadLayoutValue(const std::string&, const std::string&) { return false; }
 
 void TPersistent::AssignTo(TPersistent* dest) const {
     throw EConvertError("Cannot assign a " + ClassName() + " to a " + dest->ClassName());

@@ -16,6 +16,13 @@ struct TMethodEntry {
     const void* Signature = nullptr;
 };
 
+// A published field of a class: a reference to a component of the same form, set by name
+// when the form's layout is read. Assign answers false for a component of the wrong class.
+struct TFieldEntry {
+    std::string Name;
+    bool (*Assign)(TObject* instance, TObject* component) = nullptr;
+};
+
 // A class reference: name, parent, optional type information and optional factory.
 class TClass {
 public:
@@ -41,20 +48,23 @@ public:
     const std::vector<std::unique_ptr<TPropInfo>>& OwnProperties() const { return FOwnProps; }
     // All published properties, inherited ones first; a redeclared property replaces the
     // ancestor's at the ancestor's place.
-    const std::vector<PPropInfo>& AllProperties() const { return FAllProps; }
+    const std::vector<PPropInfo>& AllProperties() const;
     // All published properties sorted by name without regard to case.
-    const std::vector<PPropInfo>& SortedProperties() const { return FSortedProps; }
+    const std::vector<PPropInfo>& SortedProperties() const;
 
     // The code of the published method `name` of this class or an ancestor, or null.
     const TMethodEntry* FindMethod(const std::string& name) const;
     // The name of the published method whose code is `code`, or "".
     std::string MethodName(const void* code) const;
 
+    // The published field `name` of this class or an ancestor, or null.
+    const TFieldEntry* FindField(const std::string& name) const;
+
     // Used once by the class's own registration.
     void SetFactory(TFactory factory) { FFactory = factory; }
     void AddProperty(std::unique_ptr<TPropInfo> prop);
     void AddMethod(TMethodEntry entry) { FMethods.push_back(std::move(entry)); }
-    void FinishRegistration();
+    void AddField(TFieldEntry entry) { FFields.push_back(std::move(entry)); }
 
 private:
     std::string FName;
@@ -62,9 +72,14 @@ private:
     std::unique_ptr<TTypeInfo> FTypeInfo;
     TFactory FFactory = nullptr;
     std::vector<std::unique_ptr<TPropInfo>> FOwnProps;
-    std::vector<PPropInfo> FAllProps;
-    std::vector<PPropInfo> FSortedProps;
+    // Worked out on first use, so that classes whose properties refer to each other (or to a
+    // descendant) can be registered in any order.
+    void ListProperties() const;
+    mutable bool FListed = false;
+    mutable std::vector<PPropInfo> FAllProps;
+    mutable std::vector<PPropInfo> FSortedProps;
     std::vector<TMethodEntry> FMethods;
+    std::vector<TFieldEntry> FFields;
 };
 
 // Declares the class reference of a class: put it in the class body.
@@ -98,6 +113,9 @@ public:
     // Copies `source`; raises EConvertError "Cannot assign a %s to a %s" when neither class
     // knows how.
     virtual void Assign(const TPersistent* source);
+    // Takes a value that a form layout gives under `name` where the class publishes no
+    // property of that name (such as a picture's data); false when it has no such value.
+    virtual bool ReadLayoutValue(const std::string& name, const std::string& value);
 
 protected:
     virtual void AssignTo(TPersistent* dest) const;

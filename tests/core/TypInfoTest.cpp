@@ -97,7 +97,7 @@ const TClass& TDerived::StaticClass() {
             .Property("Whole", TypeInfo_Comp(), &TDerived::Whole, &TDerived::Whole)
             .Property("Money", TypeInfo_Currency(), &TDerived::Money, &TDerived::Money)
             .Property("Short", TypeInfo_TName8(), &TDerived::Short, &TDerived::Short)
-            .Property("Target", TTarget::StaticClass().ClassInfo(), &TDerived::Target, &TDerived::Target)
+            .Property("Target", ClassInfoOf<TTarget>(), &TDerived::Target, &TDerived::Target)
             .Property("OnPing", TypeInfo_TNotifyEvent(), &TDerived::OnPing, &TDerived::OnPing)
             .Property("Zeta", TypeInfo_Integer(), &TDerived::Zeta, nullptr)
             .Method<&TDerived::Ping>("Ping")
