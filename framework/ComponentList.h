@@ -1,0 +1,16 @@
+#pragma once
+// A selection: an ordered list of persistent objects, not owned and not checked for
+// duplicates.
+#include <vector>
+
+#include "core/Object.h"
+
+class TComponentList {
+public:
+    void Add(TPersistent* item) { FItems.push_back(item); }
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TPersistent* Items(int index) const { return FItems.at(static_cast<size_t>(index)); }
+
+private:
+    std::vector<TPersistent*> FItems;
+};

@@ -1,0 +1,67 @@
+#include "framework/Enumeration.h"
+
+#include <memory>
+#include <vector>
+
+#include "framework/EditorRegistry.h"
+#include "framework/PropInfoList.h"
+
+namespace {
+
+// Whether property `prop` of `first` can be offered for a selection of `count` objects,
+// judged by a probe editor of class `editorClass` for `first` alone.
+bool Acceptable(PPropInfo prop, TPersistent* first, int count, TPropertyEditorClass editorClass,
+                TFormDesigner* designer) {
+    std::unique_ptr<TPropertyEditor> probe = editorClass->Create(designer, 1);
+    probe->SetInstanceEntry(0, first, prop);
+    probe->Initialize();
+    if (!prop->HasRead()) return false;
+    // An object-valued property without write access still shows its sub-properties.
+    if (prop->PropType->Kind != tkClass && !prop->HasWrite()) return false;
+    if (count > 1 && !probe->GetAttributes().Contains(paMultiSelect)) return false;
+    return probe->CanReadValue();
+}
+
+}  // namespace
+
+void EnumerateCommonProperties(const TComponentList* selection, TypeKindSet kinds, TFormDesigner* designer,
+                               const TEditorProc& proc) {
+    if (selection == nullptr || selection->Count() == 0) return;
+    TPersistent* first = selection->Items(0);
+    if (first == nullptr || first->ClassType()->ClassInfo() == nullptr) return;
+    const int count = selection->Count();
+
+    TPropInfoList candidates(first, kinds);
+    for (int i = candidates.Count() - 1; i >= 0; --i) {
+        const TPropertyEditorClass editorClass = FindEditorClass(candidates.Items(i), first);
+        if (editorClass == nullptr || !Acceptable(candidates.Items(i), first, count, editorClass, designer))
+            candidates.Delete(i);
+    }
+
+    std::vector<TPropInfoList> lists;
+    lists.reserve(static_cast<size_t>(count));
+    for (int j = 0; j < count; ++j) lists.emplace_back(selection->Items(j), kinds);
+    for (const TPropInfoList& list : lists) candidates.Intersect(list);
+    for (TPropInfoList& list : lists) list.Intersect(candidates);
+
+    // Every list now holds the same properties in the same order.
+    for (int i = 0; i < candidates.Count(); ++i) {
+        const TPropertyEditorClass editorClass = FindEditorClass(candidates.Items(i), first);
+        if (editorClass == nullptr) continue;
+        std::unique_ptr<TPropertyEditor> editor = editorClass->Create(designer, count);
+        bool givenUp = false;
+        for (int j = 0; j < count && !givenUp; ++j) {
+            TPersistent* object = selection->Items(j);
+            const PPropInfo prop = lists[static_cast<size_t>(j)].Items(i);
+            // Objects of the first object's class share its lookup; others must get the same
+            // editor class for the property.
+            givenUp = object->ClassType() != first->ClassType() &&
+                      FindEditorClass(prop, object) != editor->EditorClass();
+            if (!givenUp) editor->SetInstanceEntry(j, object, prop);
+        }
+        if (givenUp) continue;
+        editor->Initialize();
+        if (editor->CanReadValue()) proc(std::move(editor));
+    }
+}
+
