@@ -27,18 +27,17 @@ bool IsUtf8(const std::string& s) {
 std::optional<TIniValues> ParseIniSection(const std::string& text) {
     if (text.find('\0') != std::string::npos || !IsUtf8(text)) return std::nullopt;
     TIniValues values;
-    bool heading = false;
+    bool first = true;
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string trimmed = Trim(line);
-        if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#') continue;
-        if (trimmed.front() == '[') {
-            if (heading || !values.empty() || trimmed.back() != ']') return std::nullopt;
-            heading = true;
-            continue;
-        }
+        if (Trim(line).empty()) continue;
+        // Only the first line may be the heading; every later line is a value, whatever
+        // its name looks like, so no stored name can be mistaken for anything else.
+        const bool heading = first && line.front() == '[' && line.back() == ']';
+        first = false;
+        if (heading) continue;
         const size_t eq = line.find('=');
         if (eq == std::string::npos || eq == 0) return std::nullopt;
         values.emplace_back(line.substr(0, eq), line.substr(eq + 1));

@@ -8,6 +8,6 @@
 using TIniValues = std::vector<std::pair<std::string, std::string>>;
 
 // The values of a section file, or nothing when the text is damaged (not UTF-8, a NUL byte,
-// a line that is neither a heading, a comment, blank nor name=value, or a second heading).
+// or a line after the first "[heading]" that is neither blank nor name=value).
 std::optional<TIniValues> ParseIniSection(const std::string& text);
 std::string FormatIniSection(const std::string& section, const TIniValues& values);

@@ -60,10 +60,18 @@ TEST_F(SettingsStore, NamesCannotLeaveTheirFolder) {
     EXPECT_EQ(reg.ReadString("../../outside", "v", ""), "1");
 }
 
+TEST_F(SettingsStore, NamesThatLookLikeHeadingsOrCommentsSurvive) {
+    TRegIniFile reg("Key");
+    for (const char* name : {"[x]", ";c", "#h", " spaced "}) reg.WriteString("S", name, name);
+    TStringList lines;
+    reg.ReadSectionValues("S", lines);
+    EXPECT_EQ(lines.Text(), "[x]=[x]\n;c=;c\n#h=#h\n spaced = spaced ");
+}
+
 TEST_F(SettingsStore, ADamagedFileReadsAsEmpty) {
     TRegIniFile reg("Key");
     const std::string damaged[] = {std::string("ColorA=1\n\xFF\xFE\n"), std::string("ColorA=1\0x\n", 11),
-                                   "no equals sign here\n", "[A]\nx=1\n[B]\ny=2\n"};
+                                   "no equals sign here\n", "[A]\nx=1\n[B]\ny=2\n", "[A]\n=nameless\n"};
     for (const std::string& text : damaged) {
         std::ofstream(reg.Folder() / "S.ini", std::ios::binary) << text;
         TStringList lines;
