@@ -1,0 +1,164 @@
+// Keyboard focus, activation of top-level windows, mouse capture and key state.
+#include "windowing/Activation.h"
+#include "windowing/HostWidget.h"
+#include "windowing/Input.h"
+#include "windowing/WindowSystem.h"
+#include "windowing/WindowTree.h"
+
+namespace {
+bool Contains(const WindowData* root, const WindowData* w)
+{
+    for (; w; w = w->parent) {
+        if (w == root)
+            return true;
+    }
+    return false;
+}
+}
+
+bool CanActivate(const WindowData* top)
+{
+    return !top->parent && !(top->style & WS_CHILD) && !(top->exStyle & WS_EX_NOACTIVATE) && IsVisible(top) &&
+           !(top->style & WS_DISABLED);
+}
+
+void ActivateWindow(WindowData* top, WORD how)
+{
+    auto& sys = Sys();
+    if (sys.active == top)
+        return;
+    WindowData* old = sys.active;
+    sys.active = top;
+    if (old) {
+        if (sys.focus && Contains(old, sys.focus)) {
+            WindowData* focus = sys.focus;
+            sys.focus = nullptr;
+            SendMessage(focus, WM_KILLFOCUS, WPARAM(0), 0);
+        }
+        SendMessage(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(top));
+    }
+    if (top && Lookup(top) && sys.active == top) {
+        PlaceTopLevel(top, nullptr);
+        if (top->host) {
+            top->host->raise();
+            top->host->activateWindow();
+        }
+        SendMessage(top, WM_ACTIVATE, MAKEWPARAM(how, 0), reinterpret_cast<LPARAM>(old));
+    }
+}
+
+void WindowHidden(WindowData* w)
+{
+    auto& sys = Sys();
+    if (sys.focus && Contains(w, sys.focus))
+        SetFocus(w->parent && IsVisible(w->parent) ? w->parent : nullptr);
+    if (sys.active == w) {
+        WindowData* next = nullptr;
+        for (WindowData* top : sys.topLevels) {
+            if (top != w && CanActivate(top)) {
+                next = top;
+                break;
+            }
+        }
+        ActivateWindow(next, WA_ACTIVE);
+    }
+}
+
+HWND SetFocus(HWND hwnd)
+{
+    auto& sys = Sys();
+    WindowData* old = sys.focus;
+    WindowData* w = nullptr;
+    if (hwnd) {
+        w = Lookup(hwnd);
+        if (!w)
+            return nullptr;
+        WindowData* top = TopLevelOf(w);
+        if (top != sys.active) {
+            // A window that never activates (a child of the desktop) cannot take the focus.
+            if (!CanActivate(top))
+                return nullptr;
+            ActivateWindow(top, WA_ACTIVE);
+            old = sys.focus;
+        }
+    }
+    if (old == w)
+        return old;
+    if (old) {
+        SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(w), 0);
+    }
+    if (w && !Lookup(w))
+        return old;
+    sys.focus = w;
+    if (w)
+        SendMessage(w, WM_SETFOCUS, reinterpret_cast<WPARAM>(Lookup(old) ? old : nullptr), 0);
+    return old;
+}
+
+HWND GetFocus() { return Sys().focus; }
+
+HWND SetActiveWindow(HWND hwnd)
+{
+    WindowData* old = Sys().active;
+    WindowData* w = Lookup(hwnd);
+    if (!w)
+        return nullptr;
+    WindowData* top = TopLevelOf(w);
+    if (!CanActivate(top))
+        return nullptr;
+    ActivateWindow(top, WA_ACTIVE);
+    return old;
+}
+
+HWND GetActiveWindow() { return Sys().active; }
+
+BOOL SetForegroundWindow(HWND hwnd) { return SetActiveWindow(hwnd) != nullptr || GetActiveWindow() == hwnd; }
+
+HWND SetCapture(HWND hwnd)
+{
+    auto& sys = Sys();
+    WindowData* old = sys.capture;
+    WindowData* w = Lookup(hwnd);
+    if (!w)
+        return nullptr;
+    sys.capture = w;
+    if (old && old != w)
+        SendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(w));
+    return old;
+}
+
+BOOL ReleaseCapture()
+{
+    auto& sys = Sys();
+    WindowData* old = sys.capture;
+    sys.capture = nullptr;
+    if (old)
+        SendMessage(old, WM_CAPTURECHANGED, 0, 0);
+    return TRUE;
+}
+
+HWND GetCapture() { return Sys().capture; }
+
+BOOL GetCursorPos(POINT* p)
+{
+    if (!p)
+        return FALSE;
+    *p = Sys().cursorPos;
+    return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y)
+{
+    Sys().cursorPos = POINT{x, y};
+    return TRUE;
+}
+
+short GetKeyState(int vk)
+{
+    if (vk < 0 || vk > 255)
+        return 0;
+    const BYTE state = Sys().keyState[vk];
+    return short(((state & 0x80) ? 0x8000 : 0) | (state & 0x01));
+}
+
+short GetAsyncKeyState(int vk) { return GetKeyState(vk); }

@@ -1,0 +1,163 @@
+#pragma once
+// GDI objects and device contexts as the drawing code sees them.
+#include <QFont>
+#include <QImage>
+#include <QRegion>
+#include <array>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+#include "windowing/DeviceContext.h"
+#include "windowing/TextDrawing.h"
+
+struct WindowData;
+
+enum class GdiKind { Pen, Brush, Font, Bitmap, Region };
+
+struct GdiObject {
+    explicit GdiObject(GdiKind k) : kind(k) {}
+    virtual ~GdiObject() = default;
+    GdiKind kind;
+    bool stock = false;
+    // Selections in DCs and their saved states; a referenced object cannot be deleted.
+    int refs = 0;
+};
+
+struct PenObject : GdiObject {
+    PenObject() : GdiObject(GdiKind::Pen) {}
+    LOGPEN pen;
+};
+
+struct BrushObject : GdiObject {
+    BrushObject() : GdiObject(GdiKind::Brush) {}
+    LOGBRUSH brush;
+    // Hatch (monochrome, 8x8) or pattern bitmap; null for solid and hollow brushes.
+    QImage pattern;
+    bool monoPattern = false;
+};
+
+struct FontObject : GdiObject {
+    FontObject() : GdiObject(GdiKind::Font) {}
+    LOGFONT logFont;
+    QFont font;
+};
+
+struct BitmapObject : GdiObject {
+    BitmapObject() : GdiObject(GdiKind::Bitmap) {}
+    // RGB32; a monochrome bitmap holds only black and white pixels.
+    QImage image;
+    bool mono = false;
+    DeviceContextData* selectedIn = nullptr;
+};
+
+struct RegionObject : GdiObject {
+    RegionObject() : GdiObject(GdiKind::Region) {}
+    QRegion region;
+};
+
+// A counted reference from a DC to an object.
+class GdiRef {
+public:
+    GdiRef() = default;
+    explicit GdiRef(GdiObject* o) : FObject(o) { Acquire(); }
+    GdiRef(const GdiRef& other) : FObject(other.FObject) { Acquire(); }
+    GdiRef& operator=(const GdiRef& other)
+    {
+        if (this != &other) {
+            Release();
+            FObject = other.FObject;
+            Acquire();
+        }
+        return *this;
+    }
+    ~GdiRef() { Release(); }
+    GdiObject* get() const { return FObject; }
+    template <typename T>
+    T* as() const { return static_cast<T*>(FObject); }
+
+private:
+    void Acquire() { if (FObject) ++FObject->refs; }
+    void Release() { if (FObject) --FObject->refs; }
+    GdiObject* FObject = nullptr;
+};
+
+struct DcState {
+    GdiRef pen;
+    GdiRef brush;
+    GdiRef font;
+    GdiRef bitmap;
+    COLORREF textColor = 0x000000;
+    COLORREF bkColor = 0xFFFFFF;
+    int bkMode = OPAQUE;
+    int rop2 = R2_COPYPEN;
+    int polyFillMode = ALTERNATE;
+    UINT textAlign = TA_LEFT | TA_TOP;
+    QPoint viewportOrg;
+    QPoint windowOrg;
+    QPoint brushOrg;
+    QPoint position;
+    // Device coordinates; none: no clipping of the caller's own.
+    std::optional<QRegion> clip;
+};
+
+enum class DcKind { Window, Memory, Screen };
+
+struct DeviceContextData {
+    DcKind kind = DcKind::Memory;
+    WindowData* window = nullptr;
+    bool wholeWindow = false;
+    // BeginPaint's update region, in the window's client coordinates.
+    std::optional<QRegion> paintRegion;
+    DcState state;
+    std::vector<DcState> saved;
+};
+
+struct GdiTable {
+    bool initialized = false;
+    std::unordered_map<GdiObject*, std::unique_ptr<GdiObject>> objects;
+    std::vector<std::unique_ptr<GdiObject>> stock;
+    std::array<GdiObject*, 32> stockByIndex{};
+    std::array<GdiObject*, 25> sysColorBrushes{};
+    GdiObject* defaultBitmap = nullptr;
+    FontSubstitution substitution;
+    QImage screenImage;
+    // Declared last: destroyed first, releasing their references.
+    std::unordered_map<DeviceContextData*, std::unique_ptr<DeviceContextData>> dcs;
+};
+
+GdiTable& Gdi();
+GdiObject* LookupObject(HGDIOBJ h);
+template <typename T>
+T* LookupAs(HGDIOBJ h, GdiKind kind)
+{
+    GdiObject* o = LookupObject(h);
+    return o && o->kind == kind ? static_cast<T*>(o) : nullptr;
+}
+// A brush handle or (HBRUSH)(COLOR_xxx + 1).
+BrushObject* ResolveBrush(HBRUSH brush);
+DeviceContextData* LookupDC(HDC dc);
+HGDIOBJ AddObject(std::unique_ptr<GdiObject> object);
+HDC AddDC(std::unique_ptr<DeviceContextData> dc);
+void RemoveDC(DeviceContextData* dc);
+void ReleaseWindowDCs(WindowData* w);
+QFont MakeQFont(const LOGFONT& lf);
+int RegionTypeOf(const QRegion& r);
+// The state of a new DC: black pen, white brush, system font.
+DcState DefaultState();
+std::unique_ptr<GdiObject> NewFontObject(const LOGFONT& lf);
+
+// Where a DC draws: the image, where the DC's device origin lies in it, and what may be touched.
+struct Target {
+    DeviceContextData* dc = nullptr;
+    QImage* image = nullptr;
+    QPoint origin;
+    QRegion clip;
+    bool mono = false;
+};
+std::optional<Target> ResolveTarget(HDC dc);
+// Logical point to image point.
+QPoint ToImage(const Target& t, int x, int y);
+QRect ToImageRect(const Target& t, int left, int top, int right, int bottom);
+// Shows what was drawn on a window DC.
+void Present(const Target& t, const QRect& imageArea);

@@ -1,0 +1,38 @@
+#pragma once
+// Access to the host that shows top-level windows: input injected exactly where real input
+// arrives (as Qt events sent to the host widget), screenshots and what the host shows.
+#include <string>
+#include "windowing/WinTypes.h"
+
+inline constexpr UINT MOD_ALT = 0x0001;
+inline constexpr UINT MOD_CONTROL = 0x0002;
+inline constexpr UINT MOD_SHIFT = 0x0004;
+
+enum class MouseAction { Press, Release, Move, DoubleClick, Wheel };
+// Sends a mouse event at a screen point to the host under it (while a button injected
+// earlier is held: to the host that got the press, as Qt does). `button` is VK_LBUTTON,
+// VK_RBUTTON or VK_MBUTTON (ignored for Move and Wheel); `delta` is the wheel's turn in
+// WHEEL_DELTA units. False when no host is there.
+BOOL InjectMouse(MouseAction action, POINT screen, int button, UINT modifiers, int delta = 0);
+
+enum class KeyAction { Press, Release };
+// Sends a key event (virtual-key code, MOD_xxx flags and the text it types) to the host of
+// the active window.
+BOOL InjectKey(KeyAction action, int vk, UINT modifiers, const std::string& text);
+// Sends an input-method commit of the text to the host of the active window.
+BOOL InjectInputMethodCommit(const std::string& text);
+
+// Writes the image of the window's top-level host, cut to the window's rectangle, as PNG.
+BOOL SaveWindowImage(HWND hwnd, const std::string& path);
+
+// What the host of a top-level window shows.
+struct HostState {
+    bool shown = false;
+    bool frameless = false;
+    bool toolWindow = false;
+    bool stayOnTop = false;
+    bool acceptsFocus = true;
+    RECT geometry;
+};
+// False when the window is not top-level.
+BOOL GetHostState(HWND hwnd, HostState* state);

@@ -1,0 +1,53 @@
+// Brush patterns and raster-operation painting through masks.
+#include "windowing/RasterOps.h"
+
+std::optional<QRgb> BrushPixel(const BrushObject* brush, const Target& t, int x, int y)
+{
+    if (!brush || brush->brush.lbStyle == BS_NULL)
+        return std::nullopt;
+    const DcState& s = t.dc->state;
+    QRgb color = ToRgb(brush->brush.lbColor);
+    if (!brush->pattern.isNull()) {
+        // Patterns line up with the brush origin in device coordinates.
+        const int w = brush->pattern.width();
+        const int h = brush->pattern.height();
+        const int px = ((x - t.origin.x() - s.brushOrg.x()) % w + w) % w;
+        const int py = ((y - t.origin.y() - s.brushOrg.y()) % h + h) % h;
+        const QRgb bit = brush->pattern.pixel(px, py);
+        if (brush->brush.lbStyle == BS_HATCHED) {
+            if ((bit & RgbMask) != 0) {
+                if (s.bkMode == TRANSPARENT)
+                    return std::nullopt;
+                color = ToRgb(s.bkColor);
+            }
+        } else if (brush->monoPattern) {
+            color = ToRgb((bit & RgbMask) ? s.bkColor : s.textColor);
+        } else {
+            color = bit;
+        }
+    }
+    return t.mono ? SnapMono(color) : color;
+}
+
+QImage NewMask(QSize size)
+{
+    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    return mask;
+}
+
+void PaintMaskWithPen(Target& t, const QImage& mask, QPoint origin, COLORREF color)
+{
+    const int rop = t.dc->state.rop2;
+    const QRgb pen = t.mono ? SnapMono(ToRgb(color)) : ToRgb(color);
+    ForEachMaskPixel(t, mask, origin, [&](int, int, QRgb& pixel) { pixel = Rop2(rop, pen, pixel); });
+}
+
+void PaintMaskWithBrush(Target& t, const QImage& mask, QPoint origin, const BrushObject* brush)
+{
+    const int rop = t.dc->state.rop2;
+    ForEachMaskPixel(t, mask, origin, [&](int x, int y, QRgb& pixel) {
+        if (const auto color = BrushPixel(brush, t, x, y))
+            pixel = Rop2(rop, *color, pixel);
+    });
+}

@@ -1,0 +1,312 @@
+// Lines, shapes, fills and pixels. Pens and brushes go through the DC's binary raster
+// operation pixel by pixel, so XOR drawing is exact; each pixel is touched once.
+#include <QPainter>
+#include <QPolygon>
+#include <vector>
+#include "windowing/Drawing.h"
+#include "windowing/RasterOps.h"
+
+namespace {
+std::vector<int> DashPattern(UINT style)
+{
+    switch (style) {
+    case PS_DASH: return {18, 6};
+    case PS_DOT: return {3, 3};
+    case PS_DASHDOT: return {9, 6, 3, 6};
+    case PS_DASHDOTDOT: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+    }
+}
+
+PenObject* PenOf(const Target& t)
+{
+    auto* pen = t.dc->state.pen.as<PenObject>();
+    return pen && pen->pen.lopnStyle != PS_NULL ? pen : nullptr;
+}
+
+// A polyline in image coordinates, each segment without its end point; dashed pens leave
+// gaps that an opaque background fills with the background colour.
+void Stroke(Target& t, const std::vector<QPoint>& points)
+{
+    PenObject* pen = PenOf(t);
+    if (!pen || points.size() < 2)
+        return;
+    QRect bounds(points.front(), QSize(1, 1));
+    for (const QPoint& p : points)
+        bounds |= QRect(p, QSize(1, 1));
+    const int width = pen->pen.lopnWidth.x;
+    bounds.adjust(-width, -width, width, width);
+    QImage lineMask = NewMask(bounds.size());
+    QImage gapMask = NewMask(bounds.size());
+    if (width > 1) {
+        QPainter p(&lineMask);
+        p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPolygon polygon;
+        for (const QPoint& pt : points)
+            polygon << pt - bounds.topLeft();
+        p.drawPolyline(polygon);
+    } else {
+        const std::vector<int> dashes = DashPattern(pen->pen.lopnStyle);
+        int period = 0;
+        for (int d : dashes)
+            period += d;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            int x0 = points[i].x(), y0 = points[i].y();
+            const int x1 = points[i + 1].x(), y1 = points[i + 1].y();
+            const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+            const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+            int err = dx + dy;
+            for (int step = 0; x0 != x1 || y0 != y1; ++step) {
+                bool on = true;
+                if (period > 0) {
+                    int pos = step % period;
+                    for (std::size_t k = 0; k < dashes.size(); ++k) {
+                        if (pos < dashes[k]) {
+                            on = k % 2 == 0;
+                            break;
+                        }
+                        pos -= dashes[k];
+                    }
+                }
+                (on ? lineMask : gapMask).setPixel(x0 - bounds.left(), y0 - bounds.top(), 0xFFFFFFFFu);
+                const int e2 = 2 * err;
+                if (e2 >= dy) {
+                    err += dy;
+                    x0 += sx;
+                }
+                if (e2 <= dx) {
+                    err += dx;
+                    y0 += sy;
+                }
+            }
+        }
+    }
+    PaintMaskWithPen(t, lineMask, bounds.topLeft(), pen->pen.lopnColor);
+    if (t.dc->state.bkMode == OPAQUE)
+        PaintMaskWithPen(t, gapMask, bounds.topLeft(), t.dc->state.bkColor);
+    Present(t, bounds);
+}
+
+std::vector<QPoint> ImagePoints(const Target& t, const POINT* points, int count)
+{
+    std::vector<QPoint> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back(ToImage(t, points[i].x, points[i].y));
+    return out;
+}
+
+void ClearCovered(QImage& mask, const QImage& covered)
+{
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) {
+            if (qAlpha(covered.pixel(x, y)))
+                mask.setPixel(x, y, 0);
+        }
+    }
+}
+
+// Fills the inside of a shape with the brush and outlines it with the pen; the outline's
+// pixels are taken out of the fill so that no pixel is painted twice.
+template <typename Draw>
+void FillAndOutline(Target& t, QRect bounds, Draw&& draw, const std::vector<QPoint>* ring)
+{
+    QImage fill = NewMask(bounds.size());
+    QImage outline = NewMask(bounds.size());
+    PenObject* pen = PenOf(t);
+    {
+        QPainter p(&fill);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        draw(p);
+    }
+    if (pen && !ring) {
+        QPainter p(&outline);
+        p.setPen(QPen(Qt::white, std::max(1, pen->pen.lopnWidth.x)));
+        p.setBrush(Qt::NoBrush);
+        draw(p);
+    }
+    if (pen && ring) {
+        QPainter p(&outline);
+        p.setPen(QPen(Qt::white, 0));
+        QPolygon polygon;
+        for (const QPoint& pt : *ring)
+            polygon << pt - bounds.topLeft();
+        p.drawPolyline(polygon);
+    }
+    ClearCovered(fill, outline);
+    PaintMaskWithBrush(t, fill, bounds.topLeft(), t.dc->state.brush.as<BrushObject>());
+    if (pen && !ring)
+        PaintMaskWithPen(t, outline, bounds.topLeft(), pen->pen.lopnColor);
+    if (pen && ring)
+        Stroke(t, *ring);
+    Present(t, bounds);
+}
+
+// Brush fills that ignore the raster mode (FillRect, FrameRect).
+void CopyBrush(Target& t, const QRegion& area, const BrushObject* brush)
+{
+    ForEachPixel(t, area, [&](int x, int y, QRgb& pixel) {
+        if (const auto color = BrushPixel(brush, t, x, y))
+            pixel = *color;
+    });
+    Present(t, area.boundingRect());
+}
+}
+
+BOOL MoveToEx(HDC dc, int x, int y, POINT* old)
+{
+    DeviceContextData* d = LookupDC(dc);
+    if (!d)
+        return FALSE;
+    if (old)
+        *old = POINT{d->state.position.x(), d->state.position.y()};
+    d->state.position = QPoint(x, y);
+    return TRUE;
+}
+
+BOOL LineTo(HDC dc, int x, int y)
+{
+    auto t = ResolveTarget(dc);
+    if (!t)
+        return FALSE;
+    const QPoint from = t->dc->state.position;
+    Stroke(*t, {ToImage(*t, from.x(), from.y()), ToImage(*t, x, y)});
+    t->dc->state.position = QPoint(x, y);
+    return TRUE;
+}
+
+BOOL Polyline(HDC dc, const POINT* points, int count)
+{
+    auto t = ResolveTarget(dc);
+    if (!t || !points)
+        return FALSE;
+    Stroke(*t, ImagePoints(*t, points, count));
+    return TRUE;
+}
+
+BOOL Polygon(HDC dc, const POINT* points, int count)
+{
+    auto t = ResolveTarget(dc);
+    if (!t || !points || count < 2)
+        return FALSE;
+    std::vector<QPoint> ring = ImagePoints(*t, points, count);
+    ring.push_back(ring.front());
+    QRect bounds(ring.front(), QSize(1, 1));
+    for (const QPoint& p : ring)
+        bounds |= QRect(p, QSize(1, 1));
+    const Qt::FillRule rule = t->dc->state.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
+    QPolygon polygon;
+    for (const QPoint& p : ring)
+        polygon << p - bounds.topLeft();
+    FillAndOutline(*t, bounds, [&](QPainter& p) { p.drawPolygon(polygon, rule); }, &ring);
+    return TRUE;
+}
+
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
+{
+    auto t = ResolveTarget(dc);
+    if (!t)
+        return FALSE;
+    const QRect r = ToImageRect(*t, std::min(left, right), std::min(top, bottom), std::max(left, right),
+                                std::max(top, bottom));
+    if (r.isEmpty())
+        return TRUE;
+    PenObject* pen = PenOf(*t);
+    // Without a pen the filled area is one pixel smaller on the right and bottom.
+    const QRect inside = pen ? r.adjusted(1, 1, -1, -1) : r.adjusted(0, 0, -1, -1);
+    if (!inside.isEmpty()) {
+        QImage fill = NewMask(inside.size());
+        fill.fill(Qt::white);
+        PaintMaskWithBrush(*t, fill, inside.topLeft(), t->dc->state.brush.as<BrushObject>());
+    }
+    if (pen) {
+        Stroke(*t, {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft(), r.topLeft()});
+    }
+    Present(*t, r);
+    return TRUE;
+}
+
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
+{
+    auto t = ResolveTarget(dc);
+    if (!t)
+        return FALSE;
+    const QRect r = ToImageRect(*t, std::min(left, right), std::min(top, bottom), std::max(left, right),
+                                std::max(top, bottom));
+    if (r.width() < 2 || r.height() < 2)
+        return TRUE;
+    const QRect shape(QPoint(0, 0), r.size() - QSize(1, 1));
+    FillAndOutline(*t, r, [&](QPainter& p) { p.drawEllipse(shape); }, nullptr);
+    return TRUE;
+}
+
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
+{
+    auto t = ResolveTarget(dc);
+    BrushObject* b = ResolveBrush(brush);
+    if (!t || !rect || !b)
+        return 0;
+    CopyBrush(*t, ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom), b);
+    return 1;
+}
+
+int FrameRect(HDC dc, const RECT* rect, HBRUSH brush)
+{
+    auto t = ResolveTarget(dc);
+    BrushObject* b = ResolveBrush(brush);
+    if (!t || !rect || !b)
+        return 0;
+    const QRect r = ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
+    CopyBrush(*t, QRegion(r) - r.adjusted(1, 1, -1, -1), b);
+    return 1;
+}
+
+BOOL InvertRect(HDC dc, const RECT* rect)
+{
+    return rect && PatBlt(dc, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, DSTINVERT);
+}
+
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
+{
+    auto t = ResolveTarget(dc);
+    if (!t)
+        return CLR_INVALID;
+    const QPoint p = ToImage(*t, x, y);
+    COLORREF result = CLR_INVALID;
+    ForEachPixel(*t, QRegion(QRect(p, QSize(1, 1))), [&](int, int, QRgb& pixel) {
+        pixel = t->mono ? SnapMono(ToRgb(color)) : ToRgb(color);
+        result = ToColorref(pixel);
+    });
+    Present(*t, QRect(p, QSize(1, 1)));
+    return result;
+}
+
+COLORREF GetPixel(HDC dc, int x, int y)
+{
+    auto t = ResolveTarget(dc);
+    if (!t)
+        return CLR_INVALID;
+    const QPoint p = ToImage(*t, x, y);
+    COLORREF result = CLR_INVALID;
+    ForEachPixel(*t, QRegion(QRect(p, QSize(1, 1))), [&](int, int, QRgb& pixel) { result = ToColorref(pixel); });
+    return result;
+}
+
+BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
+{
+    auto t = ResolveTarget(dc);
+    if (!t)
+        return FALSE;
+    const QRect area = ToImageRect(*t, std::min(x, x + width), std::min(y, y + height), std::max(x, x + width),
+                                   std::max(y, y + height));
+    const unsigned code = Rop3Code(rop);
+    const auto* brush = t->dc->state.brush.as<BrushObject>();
+    ForEachPixel(*t, area, [&](int px, int py, QRgb& pixel) {
+        const QRgb pattern = Rop3UsesPattern(code) ? BrushPixel(brush, *t, px, py).value_or(pixel) : 0;
+        pixel = Rop3(code, pattern, 0, pixel);
+        if (t->mono)
+            pixel = SnapMono(pixel);
+    });
+    Present(*t, area);
+    return TRUE;
+}

@@ -1,0 +1,234 @@
+// Text output, measuring and DrawText's formatting (alignment, prefixes, ellipsis, word breaks).
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringList>
+#include "windowing/RasterOps.h"
+#include "windowing/TextDrawing.h"
+
+namespace {
+QFont FontOf(const Target& t)
+{
+    QFont font = t.dc->state.font.as<FontObject>()->font;
+    if (t.mono)
+        font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QColor Ink(const Target& t, COLORREF c) { return QColor::fromRgb(t.mono ? SnapMono(ToRgb(c)) : ToRgb(c)); }
+
+QString Decode(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+void FillBackground(Target& t, const QRect& area)
+{
+    const QRgb bk = t.mono ? SnapMono(ToRgb(t.dc->state.bkColor)) : ToRgb(t.dc->state.bkColor);
+    ForEachPixel(t, area, [&](int, int, QRgb& pixel) { pixel = bk; });
+}
+
+// One line at its cell's top-left (image coordinates), with the character at `underline`
+// (an index into the line, or -1) underlined.
+void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, bool opaque)
+{
+    const QFont font = FontOf(t);
+    const QFontMetrics fm(font);
+    const QRect area(cell, QSize(fm.horizontalAdvance(line), fm.height()));
+    if (opaque)
+        FillBackground(t, area);
+    {
+        QPainter p(t.image);
+        p.setClipRegion(t.clip);
+        p.setFont(font);
+        p.setPen(Ink(t, t.dc->state.textColor));
+        p.drawText(cell + QPoint(0, fm.ascent()), line);
+        if (underline >= 0 && underline < line.size()) {
+            const qsizetype length = line[underline].isHighSurrogate() ? 2 : 1;
+            const int x = fm.horizontalAdvance(line.left(underline));
+            const int w = fm.horizontalAdvance(line.mid(underline, length));
+            const int y = cell.y() + fm.ascent() + std::max(1, fm.underlinePos());
+            p.fillRect(QRect(cell.x() + x, y, w, std::max(1, fm.lineWidth())), Ink(t, t.dc->state.textColor));
+        }
+    }
+    Present(t, area.adjusted(0, 0, 0, 2));
+}
+
+struct Line {
+    QString text;
+    qsizetype underline = -1;
+};
+
+// "&x" underlines x, "&&" is one ampersand.
+Line StripPrefix(const QString& s)
+{
+    Line line;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == u'&' && i + 1 < s.size()) {
+            ++i;
+            if (s[i] != u'&')
+                line.underline = line.text.size();
+        } else if (s[i] == u'&') {
+            continue;
+        }
+        line.text += s[i];
+    }
+    return line;
+}
+
+QString Elide(const QFontMetrics& fm, QString text, int width)
+{
+    if (fm.horizontalAdvance(text) <= width)
+        return text;
+    const QString dots = QStringLiteral("...");
+    while (!text.isEmpty() && fm.horizontalAdvance(text + dots) > width) {
+        text.chop(text.size() > 1 && text[text.size() - 1].isLowSurrogate() ? 2 : 1);
+    }
+    return text + dots;
+}
+
+QStringList WrapWords(const QFontMetrics& fm, const QString& paragraph, int width)
+{
+    QStringList lines;
+    QString current;
+    for (const QString& word : paragraph.split(u' ')) {
+        const QString candidate = current.isEmpty() ? word : current + u' ' + word;
+        if (!current.isEmpty() && fm.horizontalAdvance(candidate) > width) {
+            lines << current;
+            current = word;
+        } else {
+            current = candidate;
+        }
+    }
+    lines << current;
+    return lines;
+}
+}
+
+BOOL TextOut(HDC dc, int x, int y, std::string_view text)
+{
+    auto t = ResolveTarget(dc);
+    if (!t)
+        return FALSE;
+    const QString s = Decode(text);
+    const QFontMetrics fm(FontOf(*t));
+    QPoint cell = ToImage(*t, x, y);
+    const UINT align = t->dc->state.textAlign;
+    if ((align & TA_CENTER) == TA_CENTER)
+        cell.rx() -= fm.horizontalAdvance(s) / 2;
+    else if (align & TA_RIGHT)
+        cell.rx() -= fm.horizontalAdvance(s);
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        cell.ry() -= fm.ascent();
+    else if (align & TA_BOTTOM)
+        cell.ry() -= fm.height();
+    DrawLine(*t, cell, s, -1, t->dc->state.bkMode == OPAQUE);
+    return TRUE;
+}
+
+BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, std::string_view text)
+{
+    auto t = ResolveTarget(dc);
+    if (!t)
+        return FALSE;
+    if (rect) {
+        const QRect r = ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
+        if (options & ETO_OPAQUE) {
+            FillBackground(*t, r);
+            Present(*t, r);
+        }
+        if (options & ETO_CLIPPED)
+            t->clip &= r;
+    }
+    DrawLine(*t, ToImage(*t, x, y), Decode(text), -1, !(rect && (options & ETO_OPAQUE)) && t->dc->state.bkMode == OPAQUE);
+    return TRUE;
+}
+
+BOOL GetTextExtentPoint32(HDC dc, std::string_view text, SIZE* size)
+{
+    auto t = ResolveTarget(dc);
+    if (!t || !size)
+        return FALSE;
+    const QFontMetrics fm(FontOf(*t));
+    *size = SIZE{fm.horizontalAdvance(Decode(text)), fm.height()};
+    return TRUE;
+}
+
+BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics)
+{
+    auto t = ResolveTarget(dc);
+    if (!t || !metrics)
+        return FALSE;
+    const auto* f = t->dc->state.font.as<FontObject>();
+    const QFontMetrics fm(FontOf(*t));
+    TEXTMETRIC m;
+    m.tmHeight = fm.height();
+    m.tmAscent = fm.ascent();
+    m.tmDescent = fm.descent();
+    m.tmInternalLeading = std::max(0, fm.height() - f->font.pixelSize());
+    m.tmExternalLeading = std::max(0, fm.leading());
+    m.tmAveCharWidth = fm.averageCharWidth();
+    m.tmMaxCharWidth = fm.maxWidth();
+    m.tmWeight = f->logFont.lfWeight == FW_DONTCARE ? FW_NORMAL : f->logFont.lfWeight;
+    m.tmItalic = f->logFont.lfItalic;
+    m.tmUnderlined = f->logFont.lfUnderline;
+    m.tmStruckOut = f->logFont.lfStrikeOut;
+    m.tmCharSet = f->logFont.lfCharSet;
+    // The low bit set means a variable pitch.
+    m.tmPitchAndFamily = f->font.fixedPitch() ? 0 : 1;
+    *metrics = m;
+    return TRUE;
+}
+
+int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format)
+{
+    auto t = ResolveTarget(dc);
+    if (!t || !rect)
+        return 0;
+    const QFontMetrics fm(FontOf(*t));
+    const int width = rect->right - rect->left;
+    const bool single = format & DT_SINGLELINE;
+    QString source = Decode(text);
+    source.remove(u'\r');
+    if (format & DT_EXPANDTABS)
+        source.replace(u'\t', QStringLiteral("        "));
+    QStringList paragraphs = single ? QStringList{source} : source.split(u'\n');
+    std::vector<Line> lines;
+    for (const QString& paragraph : paragraphs) {
+        const QStringList wrapped = (format & DT_WORDBREAK) && !single ? WrapWords(fm, paragraph, width) : QStringList{paragraph};
+        for (const QString& piece : wrapped) {
+            Line line = (format & DT_NOPREFIX) ? Line{piece, -1} : StripPrefix(piece);
+            if (format & DT_END_ELLIPSIS) {
+                const QString elided = Elide(fm, line.text, width);
+                if (elided != line.text && line.underline >= elided.size() - 3)
+                    line.underline = -1;
+                line.text = elided;
+            }
+            lines.push_back(line);
+        }
+    }
+    const int lineHeight = fm.height();
+    const int total = lineHeight * int(lines.size());
+    if (format & DT_CALCRECT) {
+        int widest = 0;
+        for (const Line& line : lines)
+            widest = std::max(widest, fm.horizontalAdvance(line.text));
+        rect->right = rect->left + widest;
+        rect->bottom = rect->top + total;
+        return total;
+    }
+    int top = rect->top;
+    if (single && (format & DT_VCENTER))
+        top = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
+    else if (single && (format & DT_BOTTOM))
+        top = rect->bottom - lineHeight;
+    if (!(format & DT_NOCLIP))
+        t->clip &= ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
+    const bool opaque = t->dc->state.bkMode == OPAQUE;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int lineWidth = fm.horizontalAdvance(lines[i].text);
+        int x = rect->left;
+        if (format & DT_CENTER)
+            x = rect->left + (width - lineWidth) / 2;
+        else if (format & DT_RIGHT)
+            x = rect->right - lineWidth;
+        DrawLine(*t, ToImage(*t, x, top + int(i) * lineHeight), lines[i].text, lines[i].underline, opaque);
+    }
+    return (single && (format & (DT_VCENTER | DT_BOTTOM))) ? top + total - rect->top : total;
+}

@@ -1,0 +1,66 @@
+// The window system's state and its life: created with the QApplication on first use,
+// torn down at exit before the QApplication it made.
+#include "windowing/WindowSystem.h"
+
+#include <QInputDevice>
+#include <QPointingDevice>
+
+#include "windowing/CaretState.h"
+#include "windowing/CursorTable.h"
+#include "windowing/GdiInternals.h"
+#include "windowing/HostWidget.h"
+#include "windowing/QueueWaker.h"
+#include "windowing/TimerTable.h"
+
+namespace {
+int appArgc = 1;
+char appName[] = "oi";
+char* appArgv[] = {appName, nullptr};
+}
+
+WindowData::WindowData() = default;
+WindowData::~WindowData() = default;
+
+WindowSystem::WindowSystem()
+{
+    if (!QApplication::instance()) {
+        app = std::make_unique<QApplication>(appArgc, appArgv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        // Qt's list of input devices is a global made on first use; making it now, while this
+        // object is being built, has it outlive this object and so the QApplication that
+        // refers to it at exit.
+        QPointingDevice::primaryPointingDevice();
+        QInputDevice::primaryKeyboard();
+    }
+    waker = std::make_unique<QueueWaker>();
+    timers = std::make_unique<TimerTable>();
+    caret = std::make_unique<CaretState>();
+    cursors = std::make_unique<CursorTable>();
+    gdi = std::make_unique<GdiTable>();
+}
+
+WindowSystem::~WindowSystem()
+{
+    // Windows left at exit are freed without messages: their owners are gone already.
+    for (auto& entry : windows)
+        entry.second->host.reset();
+    retiredHosts.clear();
+    timers.reset();
+    caret.reset();
+    windows.clear();
+}
+
+WindowSystem& Sys()
+{
+    static WindowSystem system;
+    return system;
+}
+
+WindowData* Lookup(HWND hwnd)
+{
+    if (!hwnd)
+        return nullptr;
+    auto& windows = Sys().windows;
+    auto it = windows.find(hwnd);
+    return it == windows.end() ? nullptr : it->second.get();
+}

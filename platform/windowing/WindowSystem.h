@@ -1,0 +1,158 @@
+#pragma once
+// The window system's private state: window records, classes, the message queue and the
+// input state. Qt types are used here and never in the public headers.
+#include <QApplication>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+#include "windowing/MessageLoop.h"
+#include "windowing/WindowApi.h"
+
+class HostWidget;
+class QueueWaker;
+struct TimerTable;
+struct CaretState;
+struct CursorTable;
+struct GdiTable;
+
+struct WindowClass {
+    WNDCLASS info;
+    ATOM atom = 0;
+};
+
+struct ScrollBarState {
+    int min = 0;
+    int max = 0;
+    UINT page = 0;
+    int pos = 0;
+    int trackPos = 0;
+};
+
+struct WindowData {
+    WindowData();
+    ~WindowData();
+    WindowClass* cls = nullptr;
+    WNDPROC proc = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    LONG_PTR id = 0;
+    LONG_PTR userData = 0;
+    HINSTANCE instance = nullptr;
+    std::string text;
+    WindowData* parent = nullptr;
+    // Z-order, topmost first.
+    std::vector<WindowData*> children;
+    // The window rectangle: in the parent's client coordinates, or on the screen for a top-level window.
+    QRect rect;
+    // Client coordinates.
+    QRegion update;
+    bool erasePending = false;
+    bool framePending = false;
+    bool destroying = false;
+    // The client area last reported by WM_SIZE and WM_MOVE.
+    QSize reportedClientSize{-1, -1};
+    QPoint reportedClientPos{-1, -1};
+    std::map<std::string, void*> props;
+    ScrollBarState vscroll;
+    ScrollBarState hscroll;
+    // Only for a top-level window.
+    std::unique_ptr<HostWidget> host;
+};
+
+struct WindowSystem {
+    WindowSystem();
+    ~WindowSystem();
+
+    // Declared first so that it is destroyed last, after every widget and timer.
+    std::unique_ptr<QApplication> app;
+    std::vector<std::unique_ptr<WindowClass>> classes;
+    ATOM nextAtom = 0xC000;
+    std::unordered_map<WindowData*, std::unique_ptr<WindowData>> windows;
+    // Top-level windows in z-order, topmost first.
+    std::vector<WindowData*> topLevels;
+
+    std::deque<MSG> queue;
+    bool quitPosted = false;
+    int quitCode = 0;
+    // GetMessage is waiting for the queue; the waker then leaves posted messages to it.
+    bool getMessageWaiting = false;
+    std::unique_ptr<QueueWaker> waker;
+    ExceptionHandler exceptionHandler;
+    MessageFilter messageFilter;
+
+    WindowData* focus = nullptr;
+    WindowData* active = nullptr;
+    WindowData* capture = nullptr;
+    POINT cursorPos;
+    BYTE keyState[256] = {};
+    // The window of the last button press, for telling a double click of the same window.
+    WindowData* lastPressWindow = nullptr;
+    // The host that holds an injected button press (Qt's implicit grab).
+    HostWidget* injectionGrab = nullptr;
+
+    // Hosts of windows that are gone, deleted when no host event is being handled.
+    std::vector<std::unique_ptr<HostWidget>> retiredHosts;
+    int hostEventDepth = 0;
+
+    std::unique_ptr<TimerTable> timers;
+    std::unique_ptr<CaretState> caret;
+    std::unique_ptr<CursorTable> cursors;
+    std::unique_ptr<GdiTable> gdi;
+};
+
+// The state, created with the QApplication (when there is none yet) on first use.
+WindowSystem& Sys();
+// The live window of a handle, or nullptr.
+WindowData* Lookup(HWND hwnd);
+
+// Geometry helpers (WindowGeometry.cpp).
+bool IsTopLevel(const WindowData* w);
+WindowData* TopLevelOf(WindowData* w);
+// Border, edge and scroll bar widths around the client area.
+QMargins NonClientMargins(const WindowData* w);
+// The client rectangle in window coordinates.
+QRect ClientRectInWindow(const WindowData* w);
+// The window's origin in its top-level window's coordinates (the host image's pixels).
+QPoint OriginInTopLevel(const WindowData* w);
+QPoint ScreenOrigin(const WindowData* w);
+QPoint ClientScreenOrigin(const WindowData* w);
+bool IsVisible(const WindowData* w);
+bool IsEnabledChain(const WindowData* w);
+// The part of the window (or of its client area) that shows, in top-level coordinates:
+// clipped by its ancestors, overlapped siblings and its own children.
+QRegion VisibleRegion(const WindowData* w, bool clientOnly);
+
+// Dispatching (MessageQueue.cpp).
+// Runs a handler; an exception goes to the application's exception handler.
+template <typename Fn>
+void Guarded(Fn&& fn);
+void ReportException(std::exception& e);
+// Delivers input from the host: through the message filter, then to the window.
+void DeliverInput(WindowData* w, UINT msg, WPARAM wParam, LPARAM lParam);
+// Asks the loop to run the queue and painting soon.
+void WakeQueue();
+// Dispatches the posted messages and paints what is invalid.
+void DispatchPending();
+void RemoveQueuedMessages(WindowData* w);
+
+// Painting (Painting.cpp).
+void PaintPending();
+void InvalidateScreenArea(WindowData* topLevel, const QRegion& area);
+void InvalidateWholeWindow(WindowData* w);
+void PresentWindow(WindowData* w, const QRect& areaInTopLevel);
+
+template <typename Fn>
+void Guarded(Fn&& fn)
+{
+    try {
+        fn();
+    } catch (std::exception& e) {
+        ReportException(e);
+    }
+}

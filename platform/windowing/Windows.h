@@ -1,0 +1,17 @@
+#pragma once
+// The window system: windows and messages, input state, device contexts and drawing, the host.
+#include "windowing/WinTypes.h"
+#include "windowing/Messages.h"
+#include "windowing/WindowStyles.h"
+#include "windowing/WindowApi.h"
+#include "windowing/MessageLoop.h"
+#include "windowing/Input.h"
+#include "windowing/SystemMetrics.h"
+#include "windowing/GdiObjects.h"
+#include "windowing/DeviceContext.h"
+#include "windowing/Painting.h"
+#include "windowing/Drawing.h"
+#include "windowing/TextDrawing.h"
+#include "windowing/FrameDrawing.h"
+#include "windowing/ScrollBars.h"
+#include "windowing/Host.h"

@@ -1,0 +1,39 @@
+#pragma once
+// Drives real windows the way a person does: input enters at the host exactly as Qt
+// delivers it, so it takes the same translation path as real input.
+#include <string>
+#include "windowing/Windows.h"
+
+namespace UiDriver {
+
+// A point in a window's client coordinates, on the screen.
+POINT ToScreen(HWND hwnd, POINT client);
+
+void MoveTo(HWND hwnd, POINT client, UINT modifiers = 0);
+void Press(HWND hwnd, POINT client, int button = VK_LBUTTON, UINT modifiers = 0);
+void Release(HWND hwnd, POINT client, int button = VK_LBUTTON, UINT modifiers = 0);
+// Move there, press and release.
+void Click(HWND hwnd, POINT client, int button = VK_LBUTTON, UINT modifiers = 0);
+// Two clicks as the host sees a double click: press, release, double-click press, release.
+void DoubleClick(HWND hwnd, POINT client, int button = VK_LBUTTON);
+// Press at `from`, move in steps to `to` (client coordinates of the same window), release.
+void Drag(HWND hwnd, POINT from, POINT to, int steps = 4);
+void Wheel(HWND hwnd, POINT client, int notches);
+
+// A key press and release (VK code, MOD_xxx flags) with the text the key types.
+void PressKey(int vk, UINT modifiers = 0);
+void KeyDown(int vk, UINT modifiers = 0);
+void KeyUp(int vk, UINT modifiers = 0);
+// Types UTF-8 text: ASCII through key events with text, everything else through an
+// input-method commit.
+void Type(const std::string& text);
+
+// Handles everything pending: host events, posted messages, timers due, painting.
+void ProcessMessages();
+// Processes messages for about `ms` milliseconds (for timers).
+void Wait(int ms);
+
+// Saves the window as $OI_TEST_OUTPUT/<name>.png and returns the path.
+std::string Screenshot(HWND hwnd, const std::string& name);
+
+}
