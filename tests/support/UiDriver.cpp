@@ -145,7 +145,7 @@ void Wait(int ms)
 std::string Screenshot(HWND hwnd, const std::string& name)
 {
     const char* dir = std::getenv("OI_TEST_OUTPUT");
-    const std::string path = std::string(dir && *dir ? dir : ".") + "/" + name + ".png";
+    const std::string path = std::string(dir && *dir ? dir : OI_TEST_OUTPUT_DIR) + "/" + name + ".png";
     if (!SaveWindowImage(hwnd, path))
         throw std::runtime_error("could not save " + path);
     return path;

@@ -33,7 +33,8 @@ void ProcessMessages();
 // Processes messages for about `ms` milliseconds (for timers).
 void Wait(int ms);
 
-// Saves the window as $OI_TEST_OUTPUT/<name>.png and returns the path.
+// Saves the window as <name>.png in $OI_TEST_OUTPUT (else the build's test-output folder)
+// and returns the path.
 std::string Screenshot(HWND hwnd, const std::string& name);
 
 }
