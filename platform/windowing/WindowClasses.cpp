@@ -9,7 +9,7 @@ bool SameName(const std::string& a, const std::string& b)
 }
 }
 
-WindowClass* FindClass(const std::string& name)
+WindowClass* FindWindowClass(const std::string& name)
 {
     for (auto& cls : Sys().classes) {
         if (SameName(cls->info.lpszClassName, name))
@@ -20,7 +20,7 @@ WindowClass* FindClass(const std::string& name)
 
 ATOM RegisterClass(const WNDCLASS& wc)
 {
-    if (wc.lpszClassName.empty() || !wc.lpfnWndProc || FindClass(wc.lpszClassName))
+    if (wc.lpszClassName.empty() || !wc.lpfnWndProc || FindWindowClass(wc.lpszClassName))
         return 0;
     auto& sys = Sys();
     auto cls = std::make_unique<WindowClass>();
@@ -34,7 +34,7 @@ ATOM RegisterClass(const WNDCLASS& wc)
 BOOL UnregisterClass(const std::string& className, HINSTANCE)
 {
     auto& sys = Sys();
-    WindowClass* cls = FindClass(className);
+    WindowClass* cls = FindWindowClass(className);
     if (!cls)
         return FALSE;
     for (auto& entry : sys.windows) {
@@ -47,7 +47,7 @@ BOOL UnregisterClass(const std::string& className, HINSTANCE)
 
 BOOL GetClassInfo(HINSTANCE, const std::string& className, WNDCLASS* out)
 {
-    WindowClass* cls = FindClass(className);
+    WindowClass* cls = FindWindowClass(className);
     if (!cls)
         return FALSE;
     if (out)

@@ -106,7 +106,7 @@ HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::stri
                     int x, int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param)
 {
     auto& sys = Sys();
-    WindowClass* cls = FindClass(className);
+    WindowClass* cls = FindWindowClass(className);
     WindowData* parentData = parent ? Lookup(parent) : nullptr;
     if (!cls || (parent && !parentData))
         return nullptr;

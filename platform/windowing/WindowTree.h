@@ -2,7 +2,7 @@
 // Private operations on the window tree shared by the tree, position and painting code.
 #include "windowing/WindowSystem.h"
 
-WindowClass* FindClass(const std::string& name);
+WindowClass* FindWindowClass(const std::string& name);
 void DetachFromTree(WindowData* w);
 void AttachToTree(WindowData* w, WindowData* parent);
 // Puts a top-level window just below `below` (nullptr: on top), within its topmost band.

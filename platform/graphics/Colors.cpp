@@ -1,0 +1,8 @@
+#include "graphics/Colors.h"
+
+#include "windowing/SystemMetrics.h"
+
+COLORREF ColorToRGB(TColor color) {
+    if (color < 0) return GetSysColor(color & 0xFF);
+    return static_cast<COLORREF>(color) & 0xFFFFFF;
+}
