@@ -33,7 +33,7 @@ void ValidateBmp(const TByteReader& in, int& bitCount, bool& monochrome) {
     in.Require(planes == 1, "plane count is not 1");
     in.Require(bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32,
                "unsupported bit count");
-    in.Require(width > 0 && height != 0, "empty size");
+    in.Require(width > 0 && height != 0, "size out of range");
     const int64_t rows = height < 0 ? -height : height;
     in.Require(width <= kMaxPixels && rows <= kMaxPixels / width, "size too large");
     in.Require(compression == kBiRgb || compression == kBiBitfields || (compression == kBiRle8 && bitCount == 8) ||
