@@ -79,22 +79,8 @@ public:
             case EMR_POLYGON16: Points(TMetaOp::Polygon, 2); break;
             case EMR_SELECTOBJECT: Select(); break;
             case EMR_DELETEOBJECT: Add({.Op = TMetaOp::Delete, .X = Slot(FIn.U32(8))}); break;
-            case EMR_CREATEPEN: {
-                TMetaCommand c{.Op = TMetaOp::CreatePen, .X = Slot(FIn.U32(8))};
-                c.Pen.lopnStyle = FIn.U32(12) & 0xF;
-                c.Pen.lopnWidth.x = FIn.I32(16);
-                c.Pen.lopnColor = FIn.U32(24);
-                Add(std::move(c));
-                break;
-            }
-            case EMR_EXTCREATEPEN: {
-                TMetaCommand c{.Op = TMetaOp::CreatePen, .X = Slot(FIn.U32(8))};
-                c.Pen.lopnStyle = FIn.U32(28) & 0xF;
-                c.Pen.lopnWidth.x = FIn.I32(32);
-                c.Pen.lopnColor = FIn.U32(40);
-                Add(std::move(c));
-                break;
-            }
+            case EMR_CREATEPEN: Pen(12); break;
+            case EMR_EXTCREATEPEN: Pen(28); break;
             case EMR_CREATEBRUSHINDIRECT: {
                 TMetaCommand c{.Op = TMetaOp::CreateBrush, .X = Slot(FIn.U32(8))};
                 c.Brush.lbStyle = FIn.U32(12);
@@ -138,6 +124,15 @@ private:
             const size_t at = 28 + i * coordinateBytes * 2;
             c.Points[i] = coordinateBytes == 4 ? POINT{FIn.I32(at), FIn.I32(at + 4)} : POINT{FIn.I16(at), FIn.I16(at + 2)};
         }
+        Add(std::move(c));
+    }
+    // A pen's style, width and colour, laid out alike in both pen records (the colour
+    // follows a second width or a brush style).
+    void Pen(size_t styleAt) {
+        TMetaCommand c{.Op = TMetaOp::CreatePen, .X = Slot(FIn.U32(8))};
+        c.Pen.lopnStyle = FIn.U32(styleAt) & 0xF;
+        c.Pen.lopnWidth.x = FIn.I32(styleAt + 4);
+        c.Pen.lopnColor = FIn.U32(styleAt + 12);
         Add(std::move(c));
     }
     void Font() {

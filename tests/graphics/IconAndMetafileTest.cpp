@@ -26,18 +26,23 @@ TEST(Icon, ReadDrawnWithTransparencyAndWrittenBackUnchanged) {
     EXPECT_EQ(canvas.GetPixel(33, 4), clBlue);
 }
 
-TEST(Metafile, EnhancedMetafileSizeDrawingAndBytes) {
-    const std::vector<uint8_t> file = SampleEmf();
-    TMetafile metafile;
+// Both sample metafiles are 96 x 48 pixels and come back byte for byte; returns them drawn
+// at their own size on white.
+std::unique_ptr<TBitmap> LoadAndDraw(TMetafile& metafile, const std::vector<uint8_t>& file, bool enhanced) {
     metafile.LoadFromBytes(file);
-    EXPECT_TRUE(metafile.GetEnhanced());
+    EXPECT_EQ(metafile.GetEnhanced(), enhanced);
     EXPECT_EQ(metafile.GetWidth(), 96);
     EXPECT_EQ(metafile.GetHeight(), 48);
     EXPECT_EQ(metafile.SaveToBytes(), file);
-
     auto surface = MakeSurface(96, 48, clWhite);
+    surface->Canvas().Draw(0, 0, &metafile);
+    return surface;
+}
+
+TEST(Metafile, EnhancedMetafileSizeDrawingAndBytes) {
+    TMetafile metafile;
+    auto surface = LoadAndDraw(metafile, SampleEmf(), true);
     TCanvas& canvas = surface->Canvas();
-    canvas.Draw(0, 0, &metafile);
     EXPECT_EQ(canvas.GetPixel(20, 20), clRed);
     EXPECT_EQ(canvas.GetPixel(0, 20), clBlue) << "outline";
     EXPECT_EQ(canvas.GetPixel(75, 25), clGreen) << "stretched bitmap";
@@ -53,17 +58,9 @@ TEST(Metafile, EnhancedMetafileSizeDrawingAndBytes) {
 }
 
 TEST(Metafile, WindowsMetafileMapsItsWindowAndReusesObjectSlots) {
-    const std::vector<uint8_t> file = SampleWmf();
     TMetafile metafile;
-    metafile.LoadFromBytes(file);
-    EXPECT_FALSE(metafile.GetEnhanced());
-    EXPECT_EQ(metafile.GetWidth(), 96);
-    EXPECT_EQ(metafile.GetHeight(), 48);
-    EXPECT_EQ(metafile.SaveToBytes(), file);
-
-    auto surface = MakeSurface(96, 48, clWhite);
+    auto surface = LoadAndDraw(metafile, SampleWmf(), false);
     TCanvas& canvas = surface->Canvas();
-    canvas.Draw(0, 0, &metafile);
     EXPECT_EQ(canvas.GetPixel(20, 20), clBlue);
     EXPECT_EQ(canvas.GetPixel(75, 25), clYellow);
     EXPECT_EQ(canvas.GetPixel(55, 5), clWhite);
