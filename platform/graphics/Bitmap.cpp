@@ -69,9 +69,14 @@ void TBitmap::ReplaceHandle(HBITMAP handle, int width, int height) {
 }
 
 TCanvas& TBitmap::Canvas() const {
-    if (!FCanvas) FCanvas = std::make_unique<TBitmapCanvas>(*this);
+    if (!FCanvas) {
+        FCanvas = std::make_unique<TBitmapCanvas>(*this);
+        FCanvas->OnChange = TNotifyEvent::Bind<&TBitmap::CanvasChanged>(const_cast<TBitmap*>(this));
+    }
     return *FCanvas;
 }
+
+void TBitmap::CanvasChanged(TObject*) { Changed(); }
 
 HBITMAP TBitmap::Handle() const {
     FreeContext();

@@ -48,12 +48,14 @@ private:
     // Takes ownership of `handle` (null for an empty bitmap) after the canvas lets go of the old one.
     void ReplaceHandle(HBITMAP handle, int width, int height);
     void FreeContext() const;
+    void CanvasChanged(TObject* sender);
 
     HBITMAP FHandle = nullptr;
     int FWidth = 0;
     int FHeight = 0;
     bool FMonochrome = false;
     TPixelFormat FPixelFormat = pfDevice;
-    // Made on first use; drawing on a bitmap does not change what the bitmap is.
+    // Made on first use (also by const drawing, which reads through it); drawing on it
+    // announces a change of the bitmap.
     mutable std::unique_ptr<TCanvas> FCanvas;
 };

@@ -94,29 +94,46 @@ POINT TCanvas::GetPenPos() {
     return p;
 }
 
-void TCanvas::FillRect(const RECT& rect) { ::FillRect(RequireHandle(), &rect, FBrush->Handle()); }
-void TCanvas::FrameRect(const RECT& rect) { ::FrameRect(RequireHandle(), &rect, FBrush->Handle()); }
+void TCanvas::FillRect(const RECT& rect) {
+    ::FillRect(RequireHandle(), &rect, FBrush->Handle());
+    Changed();
+}
+void TCanvas::FrameRect(const RECT& rect) {
+    ::FrameRect(RequireHandle(), &rect, FBrush->Handle());
+    Changed();
+}
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     ::Rectangle(RequireHandle(), left, top, right, bottom);
+    Changed();
 }
-void TCanvas::Ellipse(int left, int top, int right, int bottom) { ::Ellipse(RequireHandle(), left, top, right, bottom); }
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+    ::Ellipse(RequireHandle(), left, top, right, bottom);
+    Changed();
+}
 void TCanvas::MoveTo(int x, int y) { MoveToEx(RequireHandle(), x, y, nullptr); }
-void TCanvas::LineTo(int x, int y) { ::LineTo(RequireHandle(), x, y); }
+void TCanvas::LineTo(int x, int y) {
+    ::LineTo(RequireHandle(), x, y);
+    Changed();
+}
 void TCanvas::Polyline(std::span<const POINT> points) {
     ::Polyline(RequireHandle(), points.data(), static_cast<int>(points.size()));
+    Changed();
 }
 void TCanvas::Polygon(std::span<const POINT> points) {
     ::Polygon(RequireHandle(), points.data(), static_cast<int>(points.size()));
+    Changed();
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
     ::TextOut(RequireHandle(), x, y, text);
     MoveTo(x + TextWidth(text), y);
+    Changed();
 }
 
 void TCanvas::TextRect(const RECT& rect, int x, int y, std::string_view text) {
     const UINT options = ETO_CLIPPED | (FBrush->GetStyle() == bsSolid ? ETO_OPAQUE : 0);
     ExtTextOut(RequireHandle(), x, y, options, &rect, text);
+    Changed();
 }
 
 SIZE TCanvas::TextExtent(std::string_view text) {
@@ -128,18 +145,24 @@ SIZE TCanvas::TextExtent(std::string_view text) {
 void TCanvas::Draw(int x, int y, const TGraphic* graphic) {
     if (!graphic || graphic->GetEmpty()) return;
     graphic->Draw(*this, RECT{x, y, x + graphic->GetWidth(), y + graphic->GetHeight()});
+    Changed();
 }
 
 void TCanvas::StretchDraw(const RECT& rect, const TGraphic* graphic) {
     if (!graphic || graphic->GetEmpty()) return;
     graphic->Draw(*this, rect);
+    Changed();
 }
 
 void TCanvas::CopyRect(const RECT& destRect, TCanvas& source, const RECT& sourceRect) {
     StretchBlt(RequireHandle(), destRect.left, destRect.top, destRect.right - destRect.left,
                destRect.bottom - destRect.top, source.RequireHandle(), sourceRect.left, sourceRect.top,
                sourceRect.right - sourceRect.left, sourceRect.bottom - sourceRect.top, FCopyMode);
+    Changed();
 }
 
 TColor TCanvas::GetPixel(int x, int y) { return static_cast<TColor>(::GetPixel(RequireHandle(), x, y)); }
-void TCanvas::SetPixel(int x, int y, TColor color) { ::SetPixel(RequireHandle(), x, y, ColorToRGB(color)); }
+void TCanvas::SetPixel(int x, int y, TColor color) {
+    ::SetPixel(RequireHandle(), x, y, ColorToRGB(color));
+    Changed();
+}

@@ -66,12 +66,16 @@ public:
     TColor GetPixel(int x, int y);
     void SetPixel(int x, int y, TColor color);
 
+    // Called after every drawing operation of this canvas (a bitmap learns that it changed).
+    TNotifyEvent OnChange;
+
 protected:
     // Gives a canvas that owns its context the chance to make it (calling SetHandle).
     virtual void CreateHandle() {}
 
 private:
     HDC RequireHandle();
+    void Changed() { OnChange(this); }
     void SelectFont();
     void SelectPen();
     void SelectBrush();

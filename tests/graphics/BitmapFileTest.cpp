@@ -109,7 +109,15 @@ TEST(Bitmap, AssignCopiesPixels) {
     EXPECT_TRUE(copy.GetEmpty());
 }
 
-TEST(Bitmap, ResourceThatIsMissingIsReported) {
+TEST(Bitmap, LoadsFromProgramResourcesByNameOrPath) {
+    for (const std::string name : {"TESTBITMAP", "TESTBITMAP.bmp", ":/TESTBITMAP.bmp"}) {
+        TBitmap bitmap;
+        bitmap.LoadFromResourceName(name);
+        EXPECT_EQ(bitmap.GetWidth(), 3) << name;
+        EXPECT_EQ(bitmap.GetHeight(), 2) << name;
+        EXPECT_EQ(bitmap.Canvas().GetPixel(2, 0), clRed) << name;
+        EXPECT_EQ(bitmap.Canvas().GetPixel(0, 1), clBlue) << name;
+    }
     TBitmap bitmap;
     EXPECT_THROW(bitmap.LoadFromResourceName("NOSUCHBITMAP"), EInvalidGraphicOperation);
     EXPECT_TRUE(bitmap.GetEmpty());

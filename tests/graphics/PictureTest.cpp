@@ -105,15 +105,17 @@ TEST(Picture, AssignCopiesTheGraphicAndAccessorsReplaceOtherKinds) {
     copy.OnChange = counter.Event();
     copy.Bitmap().SetSize(8, 2);
     EXPECT_EQ(counter.Count, 1) << "changes of the graphic are the picture's";
+    copy.Bitmap().Canvas().FillRect(RECT{0, 0, 2, 2});
+    EXPECT_EQ(counter.Count, 2) << "so is drawing on a bitmap";
     copy.Icon();
     EXPECT_EQ(copy.GetGraphic()->ClassName(), "TIcon");
     EXPECT_EQ(copy.GetWidth(), 0);
-    EXPECT_EQ(counter.Count, 2);
+    EXPECT_EQ(counter.Count, 3);
 
     TPicture empty;
     copy.Assign(&empty);
     EXPECT_EQ(copy.GetGraphic(), nullptr);
-    EXPECT_EQ(counter.Count, 3);
+    EXPECT_EQ(counter.Count, 4);
 }
 
 }  // namespace
