@@ -19,7 +19,16 @@ void ValidateEntry(const TByteReader& in, size_t entry) {
     const uint32_t offset = in.U32(entry + 12);
     in.Require(bytes >= 40 && offset >= kDirectorySize && offset <= in.Size() && bytes <= in.Size() - offset,
                "an image lies outside the file");
-    if (in.U32(offset) == 0x474E5089u) return;  // a PNG image, checked by its decoder
+    if (in.U32(offset) == 0x474E5089u) {
+        // A PNG image: its header's size (big-endian) is checked before the decoder allocates.
+        const auto bigEndian = [&](size_t at) {
+            return static_cast<uint32_t>(in.U8(at)) << 24 | static_cast<uint32_t>(in.U8(at + 1)) << 16 |
+                   static_cast<uint32_t>(in.U8(at + 2)) << 8 | in.U8(at + 3);
+        };
+        const uint32_t width = bigEndian(offset + 16), height = bigEndian(offset + 20);
+        in.Require(width > 0 && width <= 256 && height > 0 && height <= 256, "image size out of range");
+        return;
+    }
     in.Require(in.U32(offset) == 40, "unknown image header");
     const int32_t width = in.I32(offset + 4);
     const int32_t height = in.I32(offset + 8);  // colour and mask rows together

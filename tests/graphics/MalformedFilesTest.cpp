@@ -83,6 +83,14 @@ TEST(MalformedFiles, DamagedHeadersAndRecordsAreRefusedWithTheirReason) {
          "Icon image is not valid: an image lies outside the file"},
         {"ico image size", Patched(SampleIcon(), [](TBytes& b) { b.PutU32(22 + 4, 5000); }), Refusal<TIcon>,
          "Icon image is not valid: image size out of range"},
+        {"ico png size",
+         Patched(SampleIcon(),
+                 [](TBytes& b) {
+                     const uint8_t png[] = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                            0, 1, 0, 0, 0, 1, 0, 0};  // 65536 x 65536
+                     std::copy(std::begin(png), std::end(png), b.Data.begin() + 22);
+                 }),
+         Refusal<TIcon>, "Icon image is not valid: image size out of range"},
         {"emf signature", Patched(SampleEmf(), [](TBytes& b) { b.PutU32(40, 0); }), Refusal<TMetafile>,
          "Enhanced metafile is not valid: not an enhanced metafile"},
         {"emf record size", Patched(SampleEmf(), [](TBytes& b) { b.PutU32(88 + 4, 0); }), Refusal<TMetafile>,
