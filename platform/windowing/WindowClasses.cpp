@@ -1,5 +1,6 @@
 // Window classes: registered by name, compared without regard to case.
 #include <QString>
+#include "windowing/ControlSupport.h"
 #include "windowing/WindowSystem.h"
 
 namespace {
@@ -11,6 +12,7 @@ bool SameName(const std::string& a, const std::string& b)
 
 WindowClass* FindWindowClass(const std::string& name)
 {
+    EnsureStandardClasses();
     for (auto& cls : Sys().classes) {
         if (SameName(cls->info.lpszClassName, name))
             return cls.get();

@@ -14,4 +14,5 @@
 #include "windowing/TextDrawing.h"
 #include "windowing/FrameDrawing.h"
 #include "windowing/ScrollBars.h"
+#include "windowing/StandardControls.h"
 #include "windowing/Host.h"
