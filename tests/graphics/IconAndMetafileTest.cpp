@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "SampleFiles.h"
 #include "Surface.h"
 #include "windowing/Windows.h"
@@ -15,6 +17,11 @@ TEST(Icon, ReadDrawnWithTransparencyAndWrittenBackUnchanged) {
     EXPECT_EQ(icon.GetWidth(), 16);
     EXPECT_EQ(icon.GetHeight(), 16);
     EXPECT_EQ(icon.SaveToBytes(), file);
+    std::stringstream stream;
+    icon.SaveToStream(stream);
+    TIcon fromStream;
+    fromStream.LoadFromStream(stream);
+    EXPECT_EQ(fromStream.SaveToBytes(), file);
 
     auto surface = MakeSurface(40, 20, clBlue);
     TCanvas& canvas = surface->Canvas();
