@@ -137,20 +137,10 @@ private:
     }
     void Font() {
         TMetaCommand c{.Op = TMetaOp::CreateFont, .X = Slot(FIn.U32(8))};
-        LOGFONT& lf = c.Font;
-        lf.lfHeight = FIn.I32(12);
-        lf.lfWidth = FIn.I32(16);
-        lf.lfEscapement = FIn.I32(20);
-        lf.lfOrientation = FIn.I32(24);
-        lf.lfWeight = FIn.I32(28);
-        lf.lfItalic = FIn.U8(32);
-        lf.lfUnderline = FIn.U8(33);
-        lf.lfStrikeOut = FIn.U8(34);
-        lf.lfCharSet = FIn.U8(35);
-        lf.lfPitchAndFamily = FIn.U8(39);
+        c.Font = DecodeLogFont(FIn, 12, 4);
         size_t chars = 0;
         while (chars < 32 && FIn.U16(40 + chars * 2) != 0) ++chars;
-        lf.lfFaceName = Utf16Text(FIn, 40, chars);
+        c.Font.lfFaceName = Utf16Text(FIn, 40, chars);
         Add(std::move(c));
     }
     void Text() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/ByteReader.h"
 #include "graphics/PixelBuffer.h"
 #include "windowing/GdiObjects.h"
 
@@ -79,6 +80,10 @@ TMetafileContent DecodeEmf(std::span<const uint8_t> data);
 TMetafileContent DecodeWmf(std::span<const uint8_t> data);
 // A device-independent bitmap given as its info header (with palette) and pixel bits.
 TPixelBuffer DecodeDib(std::span<const uint8_t> info, std::span<const uint8_t> bits);
+// The numeric fields of a font record at `at`: five integers of `integerBytes` (2 or 4)
+// each, from height to weight, then eight bytes from italic to pitch and family. The face
+// name, stored differently by each kind of metafile, is left to the caller.
+LOGFONT DecodeLogFont(const TByteReader& in, size_t at, size_t integerBytes);
 // A source rectangle given in a bottom-up DIB's own coordinates (y from the bottom row) as
 // rows of the decoded, top-down pixels.
 RECT DibSourceRect(const TPixelBuffer& pixels, int32_t x, int32_t y, int32_t width, int32_t height);

@@ -2,6 +2,8 @@
 #include "graphics/ByteReader.h"
 #include "graphics/MetafileRecords.h"
 
+// Shared pieces of the two metafile readers.
+
 // The DIB becomes a BMP file in memory, so the bitmap reader checks and decodes it.
 TPixelBuffer DecodeDib(std::span<const uint8_t> info, std::span<const uint8_t> bits) {
     TByteWriter file;
@@ -18,4 +20,24 @@ TPixelBuffer DecodeDib(std::span<const uint8_t> info, std::span<const uint8_t> b
 
 RECT DibSourceRect(const TPixelBuffer& pixels, int32_t x, int32_t y, int32_t width, int32_t height) {
     return RECT{x, pixels.Height - (y + height), x + width, pixels.Height - y};
+}
+
+LOGFONT DecodeLogFont(const TByteReader& in, size_t at, size_t integerBytes) {
+    const auto integer = [&](int i) {
+        const size_t offset = at + static_cast<size_t>(i) * integerBytes;
+        return integerBytes == 2 ? LONG{in.I16(offset)} : LONG{in.I32(offset)};
+    };
+    const size_t bytes = at + 5 * integerBytes;
+    LOGFONT lf;
+    lf.lfHeight = integer(0);
+    lf.lfWidth = integer(1);
+    lf.lfEscapement = integer(2);
+    lf.lfOrientation = integer(3);
+    lf.lfWeight = integer(4);
+    lf.lfItalic = in.U8(bytes);
+    lf.lfUnderline = in.U8(bytes + 1);
+    lf.lfStrikeOut = in.U8(bytes + 2);
+    lf.lfCharSet = in.U8(bytes + 3);
+    lf.lfPitchAndFamily = in.U8(bytes + 7);
+    return lf;
 }

@@ -138,20 +138,10 @@ private:
     }
     void Font() {
         TMetaCommand c{.Op = TMetaOp::CreateFont, .X = NewSlot()};
-        LOGFONT& lf = c.Font;
-        lf.lfHeight = FIn.I16(6);
-        lf.lfWidth = FIn.I16(8);
-        lf.lfEscapement = FIn.I16(10);
-        lf.lfOrientation = FIn.I16(12);
-        lf.lfWeight = FIn.I16(14);
-        lf.lfItalic = FIn.U8(16);
-        lf.lfUnderline = FIn.U8(17);
-        lf.lfStrikeOut = FIn.U8(18);
-        lf.lfCharSet = FIn.U8(19);
-        lf.lfPitchAndFamily = FIn.U8(23);
+        c.Font = DecodeLogFont(FIn, 6, 2);
         size_t length = 0;
         while (length < 32 && 24 + length < FIn.Size() && FIn.U8(24 + length) != 0) ++length;
-        lf.lfFaceName = Chars(24, length);
+        c.Font.lfFaceName = Chars(24, length);
         Add(std::move(c));
     }
     void TextOut() {

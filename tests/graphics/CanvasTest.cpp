@@ -69,14 +69,6 @@ TEST(Canvas, ClearBrushLeavesTheInsideOfShapesAndTextBackgrounds) {
     EXPECT_EQ(canvas.GetPixel(30, 6), clYellow) << "a solid brush fills the text cell";
 }
 
-// Whether some pixel of the rectangle has the colour.
-bool Contains(TCanvas& canvas, const RECT& r, TColor colour) {
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            if (canvas.GetPixel(x, y) == colour) return true;
-    return false;
-}
-
 TEST(Canvas, TextTakesTheFontColourAndSize) {
     auto surface = MakeSurface(200, 60, clWhite);
     TCanvas& canvas = surface->Canvas();
@@ -86,8 +78,8 @@ TEST(Canvas, TextTakesTheFontColourAndSize) {
     ASSERT_GT(extent.cx, 0);
     ASSERT_GT(extent.cy, 0);
     canvas.TextOut(2, 2, "Wide text");
-    EXPECT_TRUE(Contains(canvas, RECT{2, 2, 2 + extent.cx, 2 + extent.cy}, clRed));
-    EXPECT_FALSE(Contains(canvas, RECT{2, 2, 2 + extent.cx, 2 + extent.cy}, clBlack));
+    EXPECT_TRUE(HasColour(canvas, RECT{2, 2, 2 + extent.cx, 2 + extent.cy}, clRed));
+    EXPECT_FALSE(HasColour(canvas, RECT{2, 2, 2 + extent.cx, 2 + extent.cy}, clBlack));
 
     canvas.Font().SetSize(canvas.Font().GetSize() * 2);
     EXPECT_GT(canvas.TextWidth("Wide text"), extent.cx * 3 / 2) << "the new font is selected at once";
@@ -101,8 +93,8 @@ TEST(Canvas, TextRectClipsToTheRectangle) {
     canvas.Brush().SetColor(clAqua);
     canvas.TextRect(RECT{10, 5, 30, 25}, 10, 5, "MMMMMMMMMM");
     EXPECT_EQ(canvas.GetPixel(29, 24), clAqua);
-    EXPECT_FALSE(Contains(canvas, RECT{30, 0, 100, 30}, clBlack));
-    EXPECT_TRUE(Contains(canvas, RECT{10, 5, 30, 25}, clBlack));
+    EXPECT_FALSE(HasColour(canvas, RECT{30, 0, 100, 30}, clBlack));
+    EXPECT_TRUE(HasColour(canvas, RECT{10, 5, 30, 25}, clBlack));
 }
 
 TEST(Canvas, MonochromeBitmapTakesTextAndBackgroundColours) {

@@ -54,6 +54,7 @@ TEST(Metafile, EnhancedMetafileSizeDrawingAndBytes) {
     EXPECT_EQ(canvas.GetPixel(0, 20), clBlue) << "outline";
     EXPECT_EQ(canvas.GetPixel(75, 25), clGreen) << "stretched bitmap";
     EXPECT_EQ(canvas.GetPixel(55, 5), clWhite);
+    EXPECT_TRUE(HasColour(canvas, RECT{50, 30, 96, 48}, clBlack)) << "text";
 
     // Scaled to twice the size, at an offset.
     auto large = MakeSurface(220, 110, clWhite);
@@ -69,8 +70,9 @@ TEST(Metafile, WindowsMetafileMapsItsWindowAndReusesObjectSlots) {
     auto surface = LoadAndDraw(metafile, SampleWmf(), false);
     TCanvas& canvas = surface->Canvas();
     EXPECT_EQ(canvas.GetPixel(20, 20), clBlue);
-    EXPECT_EQ(canvas.GetPixel(75, 25), clYellow);
+    EXPECT_EQ(canvas.GetPixel(75, 20), clYellow);
     EXPECT_EQ(canvas.GetPixel(55, 5), clWhite);
+    EXPECT_TRUE(HasColour(canvas, RECT{50, 25, 96, 48}, clBlack)) << "text";
 }
 
 TEST(Metafile, PlayingLeavesTheCanvasAsItWas) {

@@ -62,7 +62,7 @@ std::vector<uint8_t> SampleEmf() {
     out.U32(0x10000);
     out.U32(0);  // file size, set below
     out.U32(0);  // record count, set below
-    out.U16(3);  // handles: index 0 and two objects
+    out.U16(4);  // handles: index 0 and three objects
     out.U16(0);
     out.U32(0);
     out.U32(0);
@@ -103,6 +103,18 @@ std::vector<uint8_t> SampleEmf() {
         }
         ++records;
     }
+    {
+        // EXTCREATEFONTINDIRECTW 3: 14 pixels high, bold, "DejaVu Sans".
+        out.U32(82);
+        out.U32(12 + 92);
+        out.U32(3);
+        for (uint32_t v : {static_cast<uint32_t>(-14), 0u, 0u, 0u, 700u}) out.U32(v);
+        for (int i = 0; i < 8; ++i) out.U8(0);
+        const std::string face = "DejaVu Sans";
+        for (size_t i = 0; i < 32; ++i) out.U16(i < face.size() ? static_cast<uint8_t>(face[i]) : 0);
+        ++records;
+    }
+    record(37, {3});
     record(24, {clBlack});  // SETTEXTCOLOR
     record(18, {1});        // SETBKMODE transparent
     {
@@ -145,7 +157,7 @@ std::vector<uint8_t> SampleWmf() {
     out.U16(9);
     out.U16(0x300);
     out.U32(0);  // size in words, set below
-    out.U16(2);  // objects
+    out.U16(3);  // objects
     out.U32(0);
     out.U16(0);
     WmfRecord(out, 0x020B, {0, 0});                            // SETWINDOWORG
@@ -159,8 +171,12 @@ std::vector<uint8_t> SampleWmf() {
     WmfRecord(out, 0x02FC, {0, clYellow & 0xFFFF, clYellow >> 16, 0});  // takes slot 0 again
     WmfRecord(out, 0x012D, {0});
     WmfRecord(out, 0x041B, {400, 900, 100, 600});
+    // CREATEFONTINDIRECT -> 2: 140 logical units (14 pixels) high, "DejaVu Sans".
+    WmfRecord(out, 0x02FB, {static_cast<uint16_t>(-140), 0, 0, 0, 400, 0, 0, 0, 0, 'D' | 'e' << 8, 'j' | 'a' << 8,
+                            'V' | 'u' << 8, ' ' | 'S' << 8, 'a' | 'n' << 8, 's'});
+    WmfRecord(out, 0x012D, {2});
     WmfRecord(out, 0x0102, {1});                               // SETBKMODE transparent
-    WmfRecord(out, 0x0521, {3, 'W' | 'M' << 8, 'F', 380, 500});  // TEXTOUT "WMF" at (500, 380)
+    WmfRecord(out, 0x0521, {3, 'W' | 'M' << 8, 'F', 250, 500});  // TEXTOUT "WMF" at (500, 250)
     WmfRecord(out, 0x0000, {});
     const uint32_t words = static_cast<uint32_t>((out.Data.size() - header) / 2);
     out.PutU32(header + 6, words);

@@ -34,10 +34,11 @@ std::vector<uint8_t> SampleIcon();
 
 // A 96 x 48 enhanced metafile (reference device at 96 pixels per inch): a red rectangle
 // over (0,0)-(48,48) with a blue outline, a 2 x 2 green bitmap stretched over
-// (60,10)-(90,40), and the text "EMF" at (50,30).
+// (60,10)-(90,40), and the text "EMF" at (50,30) in a 14-pixel bold font.
 std::vector<uint8_t> SampleEmf();
 
 // A Windows metafile, 960 x 480 logical units at 960 per inch (96 x 48 pixels): a blue
 // rectangle over logical (0,0)-(480,480), then its brush is deleted and the slot reused for
-// a yellow brush filling (600,100)-(900,400), and the text "WMF" at (500,380).
+// a yellow brush filling (600,100)-(900,400), and the text "WMF" at (500,250) in a font
+// 140 units (14 pixels) high.
 std::vector<uint8_t> SampleWmf();

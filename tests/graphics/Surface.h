@@ -13,3 +13,11 @@ inline std::unique_ptr<TBitmap> MakeSurface(int width, int height, TColor fill) 
     canvas.FillRect(RECT{0, 0, width, height});
     return bitmap;
 }
+
+// Whether some pixel of the rectangle has the colour.
+inline bool HasColour(TCanvas& canvas, const RECT& r, TColor colour) {
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (canvas.GetPixel(x, y) == colour) return true;
+    return false;
+}
