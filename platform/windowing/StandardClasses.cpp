@@ -22,6 +22,7 @@ void EnsureStandardClasses()
     const Entry entries[] = {
         {WC_EDIT, EditProc, CS_DBLCLKS, IDC_IBEAM, COLOR_WINDOW},
         {WC_LISTBOX, ListBoxProc, CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW},
+        {WC_COMBOBOX, ComboBoxProc, CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW},
     };
     for (const Entry& e : entries) {
         WNDCLASS wc;
