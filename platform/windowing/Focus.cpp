@@ -40,7 +40,8 @@ void ActivateWindow(WindowData* top, WORD how)
     if (top && Lookup(top) && sys.active == top) {
         PlaceTopLevel(top, nullptr);
         if (top->host) {
-            top->host->raise();
+            top->host->BringToFront();
+            sys.requestedActivations.push_back(top->host.get());
             top->host->activateWindow();
         }
         SendMessage(top, WM_ACTIVATE, MAKEWPARAM(how, 0), reinterpret_cast<LPARAM>(old));

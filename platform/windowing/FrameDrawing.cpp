@@ -70,10 +70,10 @@ QRect Edge(Target& t, QRect r, UINT edge, UINT flags)
     return r;
 }
 
-// A solid triangle pointing in the direction of a scroll arrow, centred in r.
-void Arrow(Target& t, QRect r, UINT direction, int color)
+// A solid triangle pointing in the direction of a scroll arrow, sized for a button of
+// `side` pixels and centred in r.
+void Arrow(Target& t, QRect r, int side, UINT direction, int color)
 {
-    const int side = std::min(r.width(), r.height());
     const int half = std::max(2, side * 2 / 9);
     const int base = 2 * half + 1;
     const int height = half + 1;
@@ -101,11 +101,12 @@ void ScrollButton(Target& t, QRect r, UINT state)
     UINT direction = state & 0x0F;
     if (direction == DFCS_SCROLLCOMBOBOX)
         direction = DFCS_SCROLLDOWN;
+    const int side = std::min(r.width(), r.height());
     if (state & DFCS_INACTIVE) {
-        Arrow(t, inside.translated(1, 1), direction, COLOR_BTNHIGHLIGHT);
-        Arrow(t, inside, direction, COLOR_BTNSHADOW);
+        Arrow(t, inside.translated(1, 1), side, direction, COLOR_BTNHIGHLIGHT);
+        Arrow(t, inside, side, direction, COLOR_BTNSHADOW);
     } else {
-        Arrow(t, inside, direction, COLOR_BTNTEXT);
+        Arrow(t, inside, side, direction, COLOR_BTNTEXT);
     }
 }
 

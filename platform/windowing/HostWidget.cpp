@@ -1,6 +1,7 @@
 // The host widget of a top-level window: flags from the styles, geometry in both
 // directions, presenting the image with the caret, and Qt events handed on as messages.
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -37,6 +38,7 @@ HostWidget::HostWidget(WindowData* w) : QWidget(nullptr), window(w)
 HostWidget::~HostWidget()
 {
     auto& sys = Sys();
+    std::erase(sys.requestedActivations, this);
     if (sys.injectionGrab == this)
         sys.injectionGrab = nullptr;
     if (sys.cursors && sys.cursors->mouseHost == this)
@@ -79,11 +81,18 @@ void HostWidget::Sync()
     setWindowTitle(QString::fromStdString(window->text));
     if (shown && !isVisible()) {
         show();
-        raise();
+        BringToFront();
     } else if (!shown && isVisible()) {
         hide();
     }
     FSyncing = false;
+}
+
+void HostWidget::BringToFront()
+{
+    // The offscreen platform has no stacking and complains about raise().
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
 }
 
 void HostWidget::paintEvent(QPaintEvent* e)
@@ -179,9 +188,15 @@ void HostWidget::closeEvent(QCloseEvent* e)
 void HostWidget::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    auto& requested = Sys().requestedActivations;
+    if (auto it = std::find(requested.begin(), requested.end(), this); it != requested.end()) {
+        requested.erase(it);
+        return;
+    }
     // The window manager activated this host: our activation follows.
-    if (e->type() == QEvent::ActivationChange && window && isActiveWindow() && Sys().active != window &&
-        CanActivate(window)) {
+    if (window && Sys().active != window && CanActivate(window)) {
         HostEventScope scope;
         WindowData* w = window;
         Guarded([w] { ActivateWindow(w, WA_ACTIVE); });

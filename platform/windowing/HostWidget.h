@@ -17,6 +17,8 @@ public:
 
     // Brings flags, geometry, title and visibility in line with the window.
     void Sync();
+    // Raises the host above the others (where the platform stacks windows at all).
+    void BringToFront();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

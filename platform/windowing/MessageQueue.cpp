@@ -61,7 +61,7 @@ void ProcessQtEvents(QEventLoop::ProcessEventsFlags flags, bool waitingForQueue)
     auto& sys = Sys();
     const bool saved = sys.getMessageWaiting;
     sys.getMessageWaiting = waitingForQueue;
-    QCoreApplication::sendPostedEvents();
+    // Posted events count as pending: waiting returns once they are handled.
     QCoreApplication::processEvents(flags);
     sys.getMessageWaiting = saved;
 }

@@ -93,6 +93,8 @@ struct WindowSystem {
     BYTE keyState[256] = {};
     // The window of the last button press, for telling a double click of the same window.
     WindowData* lastPressWindow = nullptr;
+    // Hosts we asked Qt to activate: their activation events are echoes, not the user's.
+    std::vector<HostWidget*> requestedActivations;
     // The host that holds an injected button press (Qt's implicit grab).
     HostWidget* injectionGrab = nullptr;
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 namespace UiDriver {
 namespace {
@@ -138,8 +139,10 @@ void ProcessMessages() { ::ProcessMessages(); }
 void Wait(int ms)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < until)
+    while (std::chrono::steady_clock::now() < until) {
         ::ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 std::string Screenshot(HWND hwnd, const std::string& name)

@@ -1,0 +1,340 @@
+// Drawing probed pixel by pixel: raster operations, monochrome blits, text layout,
+// clipping, edges and painting of windows.
+#include "TestWindows.h"
+#include "UiDriver.h"
+
+namespace {
+constexpr COLORREF White = 0xFFFFFF;
+constexpr COLORREF Black = 0x000000;
+constexpr COLORREF Red = RGB(255, 0, 0);
+constexpr COLORREF Blue = RGB(0, 0, 255);
+
+// A memory DC with a white colour bitmap, freed with the fixture.
+class Canvas {
+public:
+    Canvas(int width, int height) : dc(CreateCompatibleDC(nullptr)), bitmap(CreateBitmap(width, height, 1, 32, nullptr))
+    {
+        old = SelectObject(dc, bitmap);
+        RECT all{0, 0, width, height};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    ~Canvas()
+    {
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    // Ink: any pixel that is not white, in a rectangle.
+    int Ink(RECT r) const
+    {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                n += GetPixel(dc, x, y) != White;
+        return n;
+    }
+    HDC dc;
+    HBITMAP bitmap;
+    HGDIOBJ old;
+};
+
+class DrawingTest : public WindowTest {
+protected:
+    int objectsBefore = 0;
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        objectsBefore = CountGdiObjects();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(CountGdiObjects(), objectsBefore);
+        WindowTest::TearDown();
+    }
+};
+
+TEST_F(DrawingTest, XorLineDrawnTwiceDisappearsAndLineToSkipsItsEndPoint)
+{
+    TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 120, 120});
+    TestWindow& grid = Create(WS_CHILD | WS_VISIBLE, {10, 10, 110, 110}, top.hwnd);
+    ProcessMessages();
+    HDC dc = GetDC(grid.hwnd);
+    HPEN pen = CreatePen(PS_SOLID, 1, White);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    SetROP2(dc, R2_XORPEN);
+    auto line = [&] {
+        MoveToEx(dc, 40, 0, nullptr);
+        LineTo(dc, 40, 50);
+    };
+    line();
+    EXPECT_EQ(GetPixel(dc, 40, 10), Black);
+    EXPECT_EQ(GetPixel(dc, 40, 49), Black);
+    EXPECT_EQ(GetPixel(dc, 40, 50), White);
+    line();
+    for (int y = 0; y < 50; ++y)
+        ASSERT_EQ(GetPixel(dc, 40, y), White) << y;
+    // A diagonal XOR line is exact too.
+    SetROP2(dc, R2_NOT);
+    MoveToEx(dc, 0, 0, nullptr);
+    LineTo(dc, 37, 23);
+    MoveToEx(dc, 0, 0, nullptr);
+    LineTo(dc, 37, 23);
+    RECT area{0, 0, 40, 25};
+    int changed = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            changed += GetPixel(dc, x, y) != White;
+    EXPECT_EQ(changed, 0);
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+    ReleaseDC(grid.hwnd, dc);
+}
+
+TEST_F(DrawingTest, MonochromeBlitsTakeTheDestinationColours)
+{
+    Canvas canvas(8, 8);
+    // Row of 2 pixels: black then white (1 = white).
+    const BYTE bits[2] = {0x40, 0x00};
+    HBITMAP mono = CreateBitmap(2, 1, 1, 1, bits);
+    HDC src = CreateCompatibleDC(canvas.dc);
+    HGDIOBJ old = SelectObject(src, mono);
+    SetTextColor(canvas.dc, Red);
+    SetBkColor(canvas.dc, Blue);
+    BitBlt(canvas.dc, 0, 0, 2, 1, src, 0, 0, SRCCOPY);
+    EXPECT_EQ(GetPixel(canvas.dc, 0, 0), Red);
+    EXPECT_EQ(GetPixel(canvas.dc, 1, 0), Blue);
+    // SRCAND of a mask keeps the destination where the mask is white.
+    SetTextColor(canvas.dc, Black);
+    SetBkColor(canvas.dc, White);
+    BitBlt(canvas.dc, 0, 1, 2, 1, src, 0, 0, SRCAND);
+    EXPECT_EQ(GetPixel(canvas.dc, 0, 1), Black);
+    EXPECT_EQ(GetPixel(canvas.dc, 1, 1), White);
+    // Colour to monochrome: the source's background colour becomes white.
+    SetBkColor(canvas.dc, Blue);
+    BitBlt(src, 0, 0, 2, 1, canvas.dc, 0, 0, SRCCOPY);
+    SetTextColor(canvas.dc, Black);
+    SetBkColor(canvas.dc, White);
+    BitBlt(canvas.dc, 4, 4, 2, 1, src, 0, 0, SRCCOPY);
+    EXPECT_EQ(GetPixel(canvas.dc, 4, 4), Black);
+    EXPECT_EQ(GetPixel(canvas.dc, 5, 4), White);
+    // A compatible bitmap of a DC holding a monochrome bitmap is monochrome.
+    HBITMAP compatible = CreateCompatibleBitmap(src, 4, 4);
+    BITMAP info;
+    GetObject(compatible, sizeof info, &info);
+    EXPECT_EQ(info.bmBitsPixel, 1);
+    EXPECT_EQ(info.bmWidth, 4);
+    EXPECT_FALSE(DeleteObject(mono));
+    SelectObject(src, old);
+    DeleteDC(src);
+    EXPECT_TRUE(DeleteObject(mono));
+    DeleteObject(compatible);
+}
+
+TEST_F(DrawingTest, DrawTextCentresVerticallyAndUnderlinesThePrefix)
+{
+    Canvas canvas(120, 60);
+    SetBkMode(canvas.dc, TRANSPARENT);
+    TEXTMETRIC tm;
+    GetTextMetrics(canvas.dc, &tm);
+    RECT r{0, 0, 120, 40};
+    const int offset = DrawText(canvas.dc, "&Hill", &r, DT_SINGLELINE | DT_VCENTER);
+    const int top = (40 - tm.tmHeight) / 2;
+    EXPECT_EQ(offset, top + tm.tmHeight);
+    EXPECT_EQ(canvas.Ink({0, 0, 120, top}), 0);
+    EXPECT_EQ(canvas.Ink({0, top + tm.tmHeight, 120, 40}), 0);
+    EXPECT_GT(canvas.Ink({0, top, 120, top + tm.tmAscent}), 0);
+    // The underline: a full row of ink under "H", below the baseline, none under "ill".
+    SIZE h;
+    GetTextExtentPoint32(canvas.dc, "H", &h);
+    SIZE hill;
+    GetTextExtentPoint32(canvas.dc, "Hill", &hill);
+    int underlineRow = -1;
+    for (int y = top + tm.tmAscent; y < top + tm.tmHeight && underlineRow < 0; ++y) {
+        if (canvas.Ink({0, y, h.cx, y + 1}) >= h.cx - 1)
+            underlineRow = y;
+    }
+    ASSERT_GE(underlineRow, 0);
+    EXPECT_EQ(canvas.Ink({h.cx + 1, underlineRow, hill.cx, underlineRow + 1}), 0);
+
+    // Without the prefix mark: no underline; "&&" is one ampersand.
+    Canvas plain(120, 60);
+    SetBkMode(plain.dc, TRANSPARENT);
+    DrawText(plain.dc, "&Hill", &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    EXPECT_EQ(plain.Ink({0, underlineRow, h.cx, underlineRow + 1}), 0);
+    RECT calc{0, 0, 0, 0};
+    DrawText(plain.dc, "A&&B", &calc, DT_SINGLELINE | DT_CALCRECT);
+    SIZE one;
+    GetTextExtentPoint32(plain.dc, "A&B", &one);
+    EXPECT_EQ(calc.right, one.cx);
+    EXPECT_EQ(calc.bottom, tm.tmHeight);
+}
+
+TEST_F(DrawingTest, EllipsisAndWordBreaksKeepTextInsideItsRectangle)
+{
+    Canvas canvas(200, 100);
+    RECT narrow{0, 0, 60, 20};
+    DrawText(canvas.dc, "a rather long value text", &narrow, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOCLIP);
+    EXPECT_EQ(canvas.Ink({60, 0, 200, 20}), 0);
+    RECT wrap{0, 0, 60, 0};
+    const int height = DrawText(canvas.dc, "one two three four", &wrap, DT_WORDBREAK | DT_CALCRECT);
+    TEXTMETRIC tm;
+    GetTextMetrics(canvas.dc, &tm);
+    EXPECT_GT(height, tm.tmHeight);
+    EXPECT_LE(wrap.right, 60);
+}
+
+TEST_F(DrawingTest, ClippingProtectsExcludedAreasAndSavedStatesComeBack)
+{
+    Canvas canvas(40, 40);
+    HBRUSH red = CreateSolidBrush(Red);
+    const int saved = SaveDC(canvas.dc);
+    EXPECT_EQ(ExcludeClipRect(canvas.dc, 10, 10, 20, 20), COMPLEXREGION);
+    SetTextColor(canvas.dc, Blue);
+    RECT all{0, 0, 40, 40};
+    FillRect(canvas.dc, &all, red);
+    EXPECT_EQ(GetPixel(canvas.dc, 5, 5), Red);
+    EXPECT_EQ(GetPixel(canvas.dc, 15, 15), CLR_INVALID);
+    RestoreDC(canvas.dc, saved);
+    EXPECT_EQ(GetPixel(canvas.dc, 15, 15), White);
+    EXPECT_EQ(GetTextColor(canvas.dc), Black);
+
+    HRGN region = CreateRectRgn(0, 0, 10, 40);
+    SelectClipRgn(canvas.dc, region);
+    DeleteObject(region);
+    IntersectClipRect(canvas.dc, 0, 0, 40, 5);
+    RECT box;
+    EXPECT_EQ(GetClipBox(canvas.dc, &box), SIMPLEREGION);
+    EXPECT_EQ(box, (RECT{0, 0, 10, 5}));
+    SelectClipRgn(canvas.dc, nullptr);
+    DeleteObject(red);
+}
+
+TEST_F(DrawingTest, ShapesPatternsEdgesAndFocusRectangles)
+{
+    Canvas canvas(60, 60);
+    // A null pen draws the rectangle one pixel smaller.
+    HGDIOBJ oldPen = SelectObject(canvas.dc, GetStockObject(NULL_PEN));
+    HGDIOBJ oldBrush = SelectObject(canvas.dc, GetStockObject(BLACK_BRUSH));
+    Rectangle(canvas.dc, 0, 0, 10, 10);
+    EXPECT_EQ(GetPixel(canvas.dc, 8, 8), Black);
+    EXPECT_EQ(GetPixel(canvas.dc, 9, 9), White);
+    SelectObject(canvas.dc, oldPen);
+    // PATINVERT twice gives back the picture; BLACKNESS ignores the brush.
+    PatBlt(canvas.dc, 20, 0, 10, 10, PATINVERT);
+    EXPECT_EQ(GetPixel(canvas.dc, 25, 5), White);
+    SelectObject(canvas.dc, GetStockObject(WHITE_BRUSH));
+    PatBlt(canvas.dc, 20, 0, 10, 10, PATINVERT);
+    EXPECT_EQ(GetPixel(canvas.dc, 25, 5), Black);
+    PatBlt(canvas.dc, 20, 0, 10, 10, PATINVERT);
+    PatBlt(canvas.dc, 40, 0, 3, 3, BLACKNESS);
+    EXPECT_EQ(GetPixel(canvas.dc, 42, 2), Black);
+    SelectObject(canvas.dc, oldBrush);
+
+    RECT focus{0, 20, 20, 30};
+    DrawFocusRect(canvas.dc, &focus);
+    EXPECT_EQ(canvas.Ink(focus), 28);
+    DrawFocusRect(canvas.dc, &focus);
+    EXPECT_EQ(canvas.Ink(focus), 0);
+
+    RECT edge{30, 20, 50, 40};
+    DrawEdge(canvas.dc, &edge, EDGE_RAISED, BF_RECT | BF_MIDDLE | BF_ADJUST);
+    EXPECT_EQ(edge, (RECT{32, 22, 48, 38}));
+    EXPECT_EQ(GetPixel(canvas.dc, 30, 20), GetSysColor(COLOR_3DLIGHT));
+    EXPECT_EQ(GetPixel(canvas.dc, 31, 21), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(GetPixel(canvas.dc, 49, 39), GetSysColor(COLOR_3DDKSHADOW));
+    EXPECT_EQ(GetPixel(canvas.dc, 48, 38), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(GetPixel(canvas.dc, 40, 30), GetSysColor(COLOR_BTNFACE));
+    RECT flat{30, 45, 40, 55};
+    DrawEdge(canvas.dc, &flat, EDGE_RAISED, BF_RECT | BF_FLAT);
+    EXPECT_EQ(GetPixel(canvas.dc, 30, 45), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(GetPixel(canvas.dc, 39, 54), GetSysColor(COLOR_BTNSHADOW));
+
+    RECT unchecked{0, 40, 13, 53};
+    RECT checked{15, 40, 28, 53};
+    DrawFrameControl(canvas.dc, &unchecked, DFC_BUTTON, DFCS_BUTTONCHECK);
+    DrawFrameControl(canvas.dc, &checked, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_CHECKED);
+    EXPECT_EQ(GetPixel(canvas.dc, 6, 46), White);
+    EXPECT_EQ(GetPixel(canvas.dc, 15 + 5, 40 + 8), Black);
+}
+
+TEST_F(DrawingTest, ComboArrowIsABlackTriangleOnARaisedButton)
+{
+    Canvas canvas(16, 16);
+    RECT button{0, 0, 16, 16};
+    DrawFrameControl(canvas.dc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
+    EXPECT_EQ(GetPixel(canvas.dc, 1, 1), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(GetPixel(canvas.dc, 15, 15), GetSysColor(COLOR_3DDKSHADOW));
+    // The widest row of the arrow is above its tip.
+    int widest = 0, tip = 0, widestRow = -1, tipRow = -1;
+    for (int y = 2; y < 14; ++y) {
+        int row = 0;
+        for (int x = 2; x < 14; ++x)
+            row += GetPixel(canvas.dc, x, y) == Black;
+        if (row > widest) {
+            widest = row;
+            widestRow = y;
+        }
+        if (row > 0) {
+            tip = row;
+            tipRow = y;
+        }
+    }
+    EXPECT_EQ(widest, 7);
+    EXPECT_EQ(tip, 1);
+    EXPECT_EQ(tipRow - widestRow, 3);
+}
+
+TEST_F(DrawingTest, PaintingErasesWithTheClassBrushAndClipsToTheUpdateRegion)
+{
+    TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    ProcessMessages();
+    EXPECT_EQ(top.Count(WM_PAINT), 1);
+    EXPECT_EQ(top.Count(WM_ERASEBKGND), 1);
+    top.handler = [](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (m != WM_PAINT)
+            return std::nullopt;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        RECT all{0, 0, 100, 100};
+        FillRect(dc, &all, reinterpret_cast<HBRUSH>(std::uintptr_t(COLOR_BTNFACE + 1)));
+        EndPaint(h, &ps);
+        return 0;
+    };
+    top.Clear();
+    RECT part{0, 0, 50, 100};
+    InvalidateRect(top.hwnd, &part, FALSE);
+    ProcessMessages();
+    EXPECT_EQ(top.Count(WM_PAINT), 1);
+    EXPECT_EQ(top.Count(WM_ERASEBKGND), 0);
+    HDC dc = GetDC(top.hwnd);
+    EXPECT_EQ(GetPixel(dc, 10, 10), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(GetPixel(dc, 60, 10), White);
+    ReleaseDC(top.hwnd, dc);
+}
+
+TEST_F(DrawingTest, DrawingOutsidePaintShowsAndSiblingsAboveAreProtected)
+{
+    TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    TestWindow& below = Create(WS_CHILD | WS_VISIBLE, {0, 0, 60, 60}, top.hwnd);
+    TestWindow& above = Create(WS_CHILD | WS_VISIBLE, {40, 40, 90, 90}, top.hwnd);
+    ProcessMessages();
+    HDC dc = GetDC(below.hwnd);
+    HBRUSH red = CreateSolidBrush(Red);
+    RECT all{0, 0, 60, 60};
+    FillRect(dc, &all, red);
+    ReleaseDC(below.hwnd, dc);
+    DeleteObject(red);
+    // What was drawn is in the host's image: other DCs read it back; the sibling above
+    // kept its own pixels, and the screenshot shows both.
+    HDC again = GetDC(below.hwnd);
+    EXPECT_EQ(GetPixel(again, 10, 10), Red);
+    EXPECT_EQ(GetPixel(again, 50, 50), CLR_INVALID);
+    ReleaseDC(below.hwnd, again);
+    HDC aboveDC = GetDC(above.hwnd);
+    EXPECT_EQ(GetPixel(aboveDC, 10, 10), White);
+    ReleaseDC(above.hwnd, aboveDC);
+    UiDriver::Screenshot(top.hwnd, "windowing_siblings");
+}
+}
