@@ -23,6 +23,7 @@ void EnsureStandardClasses()
         {WC_EDIT, EditProc, CS_DBLCLKS, IDC_IBEAM, COLOR_WINDOW},
         {WC_LISTBOX, ListBoxProc, CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW},
         {WC_COMBOBOX, ComboBoxProc, CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW},
+        {WC_BUTTON, ButtonProc, CS_DBLCLKS, IDC_ARROW, COLOR_BTNFACE},
     };
     for (const Entry& e : entries) {
         WNDCLASS wc;
