@@ -24,6 +24,7 @@ void EnsureStandardClasses()
         {WC_LISTBOX, ListBoxProc, CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW},
         {WC_COMBOBOX, ComboBoxProc, CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW},
         {WC_BUTTON, ButtonProc, CS_DBLCLKS, IDC_ARROW, COLOR_BTNFACE},
+        {WC_TABCONTROL, TabControlProc, CS_DBLCLKS, IDC_ARROW, COLOR_BTNFACE},
     };
     for (const Entry& e : entries) {
         WNDCLASS wc;
