@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "TestForm.h"
+#include "UiDriver.h"
+#include "controls/MessageBox.h"
+#include "core/TextCase.h"
+#include "windowing/Windows.h"
+
+namespace {
+const char* kDialog = R"(object TestForm: TTestForm
+  BorderStyle = bsDialog
+  Position = poScreenCenter
+  ClientWidth = 200
+  ClientHeight = 100
+  OnClose = FormClose
+  object Button1: TButton
+    Left = 10
+    Top = 10
+    Caption = 'OK'
+    Default = True
+    ModalResult = 1
+  end
+  object CancelButton: TButton
+    Left = 100
+    Top = 10
+    Caption = 'Cancel'
+    Cancel = True
+    ModalResult = 2
+  end
+  object Panel1: TPanel
+    Left = 10
+    Top = 50
+    TabStop = True
+  end
+end
+)";
+
+// Runs an action from inside a modal loop: a timer fires once the loop waits.
+std::function<void()> gInLoop;
+void OnLoopTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    auto action = std::move(gInLoop);
+    action();
+}
+TModalResult RunModal(TTestForm& form, std::function<void()> action) {
+    gInLoop = std::move(action);
+    SetTimer(nullptr, 0, 10, OnLoopTimer);
+    return form.ShowModal();
+}
+}  // namespace
+
+TEST(Form, ShowModalEndsWithDefaultCancelAndClose) {
+    TTestForm form(nullptr, kDialog);
+    EXPECT_EQ(RunModal(form, [] { UiDriver::PressKey(VK_RETURN); }), mrOk);
+    EXPECT_FALSE(form.GetVisible());
+    EXPECT_EQ(RunModal(form, [] { UiDriver::PressKey(VK_ESCAPE); }), mrCancel);
+    // Enter on a focused button that is not the default clicks that one.
+    EXPECT_EQ(RunModal(form, [] { UiDriver::PressKey(VK_TAB); UiDriver::PressKey(VK_RETURN); }), mrCancel);
+    // The system menu's Close.
+    HWND hwnd = form.Handle();
+    EXPECT_EQ(RunModal(form, [hwnd] { PostMessage(hwnd, WM_CLOSE, 0, 0); }), mrCancel);
+    EXPECT_EQ(form.Calls, (std::vector<std::string>{"FormClose", "FormClose", "FormClose", "FormClose"}));
+    // Centred on the screen.
+    EXPECT_EQ(form.GetLeft(), (Screen->GetWidth() - form.GetWidth()) / 2);
+}
+
+TEST(Form, CloseActions) {
+    auto owned = std::make_unique<TTestForm>(nullptr, kDialog);
+    TTestForm& form = *owned;
+    form.Show();
+    form.CloseAction = caNone;
+    form.Close();
+    EXPECT_TRUE(form.GetVisible());
+    form.CloseAction = caHide;
+    PostMessage(form.Handle(), WM_CLOSE, 0, 0);
+    UiDriver::ProcessMessages();
+    EXPECT_FALSE(form.GetVisible());
+    EXPECT_FALSE(IsWindowVisible(form.Handle()));
+
+    auto* freed = new TTestForm(Application, kDialog);
+    const int before = Application->ComponentCount();
+    freed->CloseAction = caFree;
+    freed->Show();
+    freed->Close();
+    UiDriver::ProcessMessages();
+    EXPECT_EQ(Application->ComponentCount(), before - 1);
+    // Hosts of windows destroyed while handling messages go once the loop runs again.
+    owned.reset();
+    UiDriver::ProcessMessages();
+}
+
+TEST(Application, EscapingExceptionsGoToTheHandlerAndTheLoopGoesOn) {
+    TTestForm form(nullptr, kDialog);
+    form.Show();
+    form.Button1->OnClick = TNotifyEvent::Bind<&TTestForm::Boom>(&form);
+    std::vector<std::string> boxes;
+    auto previous = SetMessageBoxHandler([&](const std::string& text, const std::string&, UINT flags) {
+        boxes.push_back(text);
+        EXPECT_EQ(flags & MB_ICONERROR, MB_ICONERROR);
+        return 1;
+    });
+    UiDriver::Click(form.Handle(), {20, 20});
+    UiDriver::Click(form.Handle(), {20, 20});
+    SetMessageBoxHandler(previous);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Boom.", "Boom."}));
+
+    struct TCatcher : TObject {
+        std::vector<std::string> Seen;
+        void Catch(TObject*, Exception& e) { Seen.push_back(e.Message); }
+    } catcher;
+    Application->OnException = TExceptionEvent::Bind<&TCatcher::Catch>(&catcher);
+    UiDriver::Click(form.Handle(), {20, 20});
+    Application->OnException = {};
+    EXPECT_EQ(catcher.Seen, std::vector<std::string>{"Boom"});
+}
+
+TEST(Screen, FontsAndSize) {
+    TTestForm form(nullptr, kDialog);
+    form.Show();
+    form.Button1->SetFocus();
+    EXPECT_EQ(Screen->ActiveForm(), &form);
+    EXPECT_EQ(Screen->ActiveControl(), form.Button1);
+    TStrings* fonts = Screen->GetFonts();
+    ASSERT_GT(fonts->Count(), 1);
+    EXPECT_GE(fonts->IndexOf("Default"), 0);
+    for (int i = 1; i < fonts->Count(); ++i) EXPECT_LE(CompareText(fonts->Strings(i - 1), fonts->Strings(i)), 0);
+    EXPECT_EQ(Screen->GetWidth(), GetSystemMetrics(SM_CXSCREEN));
+}
