@@ -5,6 +5,7 @@
 #include "windowing/HostWidget.h"
 #include "windowing/Input.h"
 #include "windowing/InputTranslation.h"
+#include "windowing/ScrollBarParts.h"
 #include "windowing/WindowSystem.h"
 
 namespace {
@@ -150,6 +151,9 @@ void TranslateMouse(HostWidget* host, MouseKind kind, Qt::MouseButton button, Qt
     sys.cursors->mouseHost = host;
     TrackButtons(buttons, modifiers);
     Guarded([&] {
+        if (kind != MouseKind::Press && kind != MouseKind::DoubleClick &&
+            TrackScrollMouse(kind == MouseKind::Release && button == Qt::LeftButton, screen))
+            return;
         WindowData* target = sys.capture;
         LRESULT hit = HTCLIENT;
         if (!target) {

@@ -10,6 +10,7 @@
 #include "windowing/GdiInternals.h"
 #include "windowing/HostWidget.h"
 #include "windowing/QueueWaker.h"
+#include "windowing/ScrollBarParts.h"
 #include "windowing/TimerTable.h"
 
 namespace {
@@ -37,6 +38,7 @@ WindowSystem::WindowSystem()
     caret = std::make_unique<CaretState>();
     cursors = std::make_unique<CursorTable>();
     gdi = std::make_unique<GdiTable>();
+    scrollTracking = std::make_unique<ScrollTracking>();
 }
 
 WindowSystem::~WindowSystem()
@@ -46,6 +48,7 @@ WindowSystem::~WindowSystem()
         entry.second->host.reset();
     retiredHosts.clear();
     timers.reset();
+    scrollTracking.reset();
     caret.reset();
     windows.clear();
 }

@@ -20,6 +20,7 @@ struct TimerTable;
 struct CaretState;
 struct CursorTable;
 struct GdiTable;
+struct ScrollTracking;
 
 struct WindowClass {
     WNDCLASS info;
@@ -106,6 +107,7 @@ struct WindowSystem {
     std::unique_ptr<CaretState> caret;
     std::unique_ptr<CursorTable> cursors;
     std::unique_ptr<GdiTable> gdi;
+    std::unique_ptr<ScrollTracking> scrollTracking;
 };
 
 // The state, created with the QApplication (when there is none yet) on first use.

@@ -4,6 +4,7 @@
 #include "windowing/CaretState.h"
 #include "windowing/GdiInternals.h"
 #include "windowing/HostWidget.h"
+#include "windowing/NonClientPaint.h"
 #include "windowing/TimerTable.h"
 #include "windowing/WindowSystem.h"
 #include "windowing/WindowTree.h"
@@ -183,6 +184,7 @@ BOOL DestroyWindow(HWND hwnd)
     CollectSubtree(w, subtree);
     for (WindowData* d : subtree) {
         KillWindowTimers(d);
+        CancelNonClientTracking(d);
         DestroyCaretOf(d);
         RemoveQueuedMessages(d);
         ReleaseWindowDCs(d);
