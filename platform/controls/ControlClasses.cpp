@@ -2,6 +2,7 @@
 #include "controls/ControlClasses.h"
 
 #include "controls/Buttons.h"
+#include "controls/CharsetIdents.h"
 #include "controls/ColorIdents.h"
 #include "controls/CursorIdents.h"
 #include "controls/ExtCtrls.h"
@@ -258,6 +259,7 @@ void RegisterControlClasses() {
             (void)cls;
         RegisterIntegerConsts(TypeInfo_TColor(), IdentToColor, ColorToIdent);
         RegisterIntegerConsts(TypeInfo_TCursor(), IdentToCursor, CursorToIdent);
+        RegisterIntegerConsts(TypeInfo_TFontCharset(), IdentToCharset, CharsetToIdent);
         return true;
     }();
     (void)done;
