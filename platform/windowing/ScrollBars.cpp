@@ -29,7 +29,6 @@ void Redraw(WindowData* w)
     w->framePending = true;
     WakeQueue();
 }
-
 }
 
 int ScrollMaxPos(const ScrollBarState& s) { return std::max(s.min, s.page ? s.max - int(s.page) + 1 : s.max); }
@@ -59,9 +58,10 @@ ScrollBarParts PartsOf(const WindowData* w, int bar)
     return p;
 }
 
+namespace {
 ScrollPart PartAt(const WindowData* w, int bar, QPoint local)
 {
-    const Parts p = PartsOf(w, bar);
+    const ScrollBarParts p = PartsOf(w, bar);
     if (p.first.contains(local))
         return ScrollPart::LineUp;
     if (p.last.contains(local))
@@ -75,7 +75,7 @@ ScrollPart PartAt(const WindowData* w, int bar, QPoint local)
 }
 
 // The part of the bar between the thumb and the arrow on the given side.
-QRect PageRect(const Parts& p, int bar, ScrollPart part)
+QRect PageRect(const ScrollBarParts& p, int bar, ScrollPart part)
 {
     if (bar == SB_VERT) {
         return part == ScrollPart::PageUp ? QRect(QPoint(p.track.left(), p.track.top()), QPoint(p.track.right(), p.thumb.top() - 1))
@@ -87,7 +87,7 @@ QRect PageRect(const Parts& p, int bar, ScrollPart part)
 
 void PaintBar(WindowData* w, HDC dc, int bar)
 {
-    const Parts p = PartsOf(w, bar);
+    const ScrollBarParts p = PartsOf(w, bar);
     const ScrollBarState& s = bar == SB_VERT ? w->vscroll : w->hscroll;
     const ScrollTracking& tracking = Tracking();
     const ScrollPart pressed = tracking.window == w && tracking.bar == bar && tracking.hot ? tracking.part : ScrollPart::None;
@@ -226,11 +226,11 @@ bool TrackScrollMouse(bool release, POINT screen)
     ScrollBarState& s = bar == SB_VERT ? w->vscroll : w->hscroll;
     const QPoint local = LocalOf(w, screen);
     if (t.part == ScrollPart::Thumb) {
-        const Parts p = PartsOf(w, bar);
+        const ScrollBarParts p = PartsOf(w, bar);
         const int room = Along(bar, p.track.bottomRight()) + 1 - Along(bar, p.track.topLeft()) -
                          (bar == SB_VERT ? p.thumb.height() : p.thumb.width());
         const int offset = Along(bar, local) - t.grabOffset - Along(bar, p.track.topLeft());
-        const int pos = room > 0 ? std::clamp(s.min + int(qint64(offset) * (MaxPos(s) - s.min) / room), s.min, MaxPos(s))
+        const int pos = room > 0 ? std::clamp(s.min + int(qint64(offset) * (ScrollMaxPos(s) - s.min) / room), s.min, ScrollMaxPos(s))
                                  : s.min;
         if (pos != s.trackPos && !release) {
             s.trackPos = pos;

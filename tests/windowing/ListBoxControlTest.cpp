@@ -205,4 +205,31 @@ TEST_F(ListBoxControlTest, ScrollBarAppearsWhenItemsExceedTheHeight)
     SendMessage(list, LB_RESETCONTENT, 0, 0);
     EXPECT_FALSE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL);
 }
+
+TEST_F(ListBoxControlTest, ScrollBarArrowsPagesAndThumbDragging)
+{
+    HWND list = NewList(WS_VSCROLL, {20, 20, 200, 120}, {});
+    for (int i = 0; i < 40; ++i)
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(("row " + std::to_string(i)).c_str()));
+    RECT client;
+    GetClientRect(list, &client);
+    const int page = client.bottom / int(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    const int x = client.right + bar / 2; // the bar lies right of the client area
+    auto top = [&] { return int(SendMessage(list, LB_GETTOPINDEX, 0, 0)); };
+
+    UiDriver::Click(list, {x, client.bottom - bar / 2});
+    EXPECT_EQ(top(), 1);
+    UiDriver::Click(list, {x, bar / 2});
+    EXPECT_EQ(top(), 0);
+    UiDriver::Click(list, {x, client.bottom - bar - 3}); // the track below the thumb
+    EXPECT_EQ(top(), page);
+
+    // The thumb follows the pointer down to the end of the track, and the list with it.
+    SendMessage(list, LB_SETTOPINDEX, 0, 0);
+    UiDriver::Drag(list, {x, bar + 3}, {x, client.bottom + 40}, 6);
+    EXPECT_EQ(top(), 40 - page);
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), 40 - page);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
 }
