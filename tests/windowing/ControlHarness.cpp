@@ -1,5 +1,6 @@
 #include "ControlHarness.h"
 #include <algorithm>
+#include <string>
 
 namespace {
 constexpr const char* FormClass = "ControlTestForm";
@@ -40,6 +41,15 @@ LRESULT ControlTest::Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         InflateRect(&swatch, -2, -2);
         FillRect(item->hDC, &swatch, brush);
         DeleteObject(brush);
+        if (item->CtlType == ODT_LISTBOX) {
+            std::string text(std::size_t(SendMessage(item->hwndItem, LB_GETTEXTLEN, item->itemID, 0)) + 1, '\0');
+            text.resize(std::size_t(
+                SendMessage(item->hwndItem, LB_GETTEXT, item->itemID, reinterpret_cast<LPARAM>(text.data()))));
+            RECT label = item->rcItem;
+            label.left = swatch.right + 6;
+            SetBkMode(item->hDC, TRANSPARENT);
+            DrawText(item->hDC, text, &label, DT_SINGLELINE | DT_VCENTER);
+        }
         return TRUE;
     }
     default:
