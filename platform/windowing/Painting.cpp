@@ -251,9 +251,3 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
         UpdateWindow(hwnd);
     return TRUE;
 }
-
-void PresentWindow(WindowData* w, const QRect& areaInTopLevel)
-{
-    if (HostWidget* host = TopLevelOf(w)->host.get())
-        host->update(areaInTopLevel);
-}

@@ -149,7 +149,6 @@ void RemoveQueuedMessages(WindowData* w);
 void PaintPending();
 void InvalidateScreenArea(WindowData* topLevel, const QRegion& area);
 void InvalidateWholeWindow(WindowData* w);
-void PresentWindow(WindowData* w, const QRect& areaInTopLevel);
 
 template <typename Fn>
 void Guarded(Fn&& fn)
