@@ -183,9 +183,6 @@ LRESULT DialogCode(HWND hwnd)
 LRESULT Handle(HWND hwnd, ButtonState& s, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_CREATE:
-        s.owner = CreationParent(lParam);
-        return 0;
     case WM_NCHITTEST:
         // A group box lets the mouse through to what lies under it.
         return TypeOf(hwnd) == BS_GROUPBOX ? HTTRANSPARENT : DefWindowProc(hwnd, msg, wParam, lParam);
@@ -194,20 +191,8 @@ LRESULT Handle(HWND hwnd, ButtonState& s, UINT msg, WPARAM wParam, LPARAM lParam
         InvalidateRect(hwnd, nullptr, FALSE);
         return result;
     }
-    case WM_SETFONT:
-        s.font = reinterpret_cast<HFONT>(wParam);
-        if (lParam)
-            InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s.font);
     case WM_PAINT:
         Paint(hwnd, s, wParam);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_SETFOCUS:
         s.focused = true;
@@ -292,12 +277,5 @@ LRESULT Handle(HWND hwnd, ButtonState& s, UINT msg, WPARAM wParam, LPARAM lParam
 
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCCREATE)
-        States().Create(hwnd);
-    ButtonState* s = States().Find(hwnd);
-    if (msg == WM_NCDESTROY)
-        States().Destroy(hwnd);
-    if (!s || msg == WM_NCCREATE || msg == WM_NCDESTROY)
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    return Handle(hwnd, *s, msg, wParam, lParam);
+    return States().Dispatch(hwnd, msg, wParam, lParam, Handle);
 }

@@ -244,7 +244,6 @@ LRESULT Handle(HWND hwnd, ComboState& s, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
     case WM_CREATE:
-        s.owner = CreationParent(lParam);
         CreateList(hwnd, s);
         return s.list ? 0 : -1;
     case WM_DESTROY:
@@ -253,19 +252,10 @@ LRESULT Handle(HWND hwnd, ComboState& s, UINT msg, WPARAM wParam, LPARAM lParam)
         s.list = nullptr;
         return 0;
     case WM_SETFONT:
-        s.font = reinterpret_cast<HFONT>(wParam);
         SendMessage(s.list, WM_SETFONT, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s.font);
     case WM_PAINT:
         Paint(hwnd, s, wParam);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_SETFOCUS:
         s.focused = true;
@@ -330,14 +320,5 @@ LRESULT Handle(HWND hwnd, ComboState& s, UINT msg, WPARAM wParam, LPARAM lParam)
 
 LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCCREATE)
-        States().Create(hwnd);
-    ComboState* s = States().Find(hwnd);
-    if (!s || msg == WM_NCCREATE || msg == WM_NCDESTROY) {
-        const LRESULT result = DefWindowProc(hwnd, msg, wParam, lParam);
-        if (msg == WM_NCDESTROY)
-            States().Destroy(hwnd);
-        return result;
-    }
-    return Handle(hwnd, *s, msg, wParam, lParam);
+    return States().Dispatch(hwnd, msg, wParam, lParam, Handle);
 }

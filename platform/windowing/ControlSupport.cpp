@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstring>
+#include "windowing/Input.h"
 #include "windowing/MessageLoop.h"
 #include "windowing/SystemMetrics.h"
 #include "windowing/TextDrawing.h"
@@ -18,6 +19,13 @@ void NotifyOwner(HWND owner, HWND control, WORD code)
 {
     if (owner && IsWindow(owner))
         SendMessage(owner, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code), reinterpret_cast<LPARAM>(control));
+}
+
+void EndMouseTracking(HWND hwnd, bool& tracking)
+{
+    if (tracking && GetCapture() == hwnd)
+        ReleaseCapture();
+    tracking = false;
 }
 
 HFONT ControlFont(HFONT font) { return font ? font : GetStockObject(DEFAULT_GUI_FONT); }

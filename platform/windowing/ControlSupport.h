@@ -8,6 +8,7 @@
 #include "windowing/DeviceContext.h"
 #include "windowing/Messages.h"
 #include "windowing/Painting.h"
+#include "windowing/WindowApi.h"
 
 // Registers the standard window classes once (called from the class lookup).
 void EnsureStandardClasses();
@@ -18,31 +19,67 @@ LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT TabControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-// The state of each window of one control class, made at WM_NCCREATE and freed at WM_NCDESTROY.
+// The parent a control was created with, which gets its notifications.
+HWND CreationParent(LPARAM createStruct);
+
+// The state of each window of one control class, made at WM_NCCREATE and freed at
+// WM_NCDESTROY. Every state has the `owner` that gets the notifications and the `font`.
 template <typename T>
 class ControlStates {
 public:
-    T* Create(HWND hwnd)
+    using Handler = LRESULT (*)(HWND, T&, UINT, WPARAM, LPARAM);
+
+    // Runs a control's window procedure over its state; the messages every control answers
+    // alike are answered here.
+    LRESULT Dispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, Handler handle)
     {
-        auto& slot = FStates[hwnd];
-        slot = std::make_unique<T>();
-        return slot.get();
+        if (msg == WM_NCCREATE)
+            FStates[hwnd] = std::make_unique<T>();
+        auto it = FStates.find(hwnd);
+        if (it == FStates.end() || msg == WM_NCCREATE || msg == WM_NCDESTROY) {
+            const LRESULT result = DefWindowProc(hwnd, msg, wParam, lParam);
+            if (msg == WM_NCDESTROY)
+                FStates.erase(hwnd);
+            return result;
+        }
+        T& state = *it->second;
+        switch (msg) {
+        case WM_CREATE:
+            state.owner = CreationParent(lParam);
+            break;
+        case WM_SETFONT:
+            state.font = reinterpret_cast<HFONT>(wParam);
+            if (lParam)
+                InvalidateRect(hwnd, nullptr, FALSE);
+            break;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(state.font);
+        case WM_ERASEBKGND:
+            // Painting covers the whole client area.
+            return 1;
+        case WM_ENABLE:
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        default:
+            break;
+        }
+        return handle(hwnd, state, msg, wParam, lParam);
     }
     T* Find(HWND hwnd) const
     {
         auto it = FStates.find(hwnd);
         return it == FStates.end() ? nullptr : it->second.get();
     }
-    void Destroy(HWND hwnd) { FStates.erase(hwnd); }
 
 private:
     std::unordered_map<HWND, std::unique_ptr<T>> FStates;
 };
 
-// The parent a control was created with, which gets its notifications.
-HWND CreationParent(LPARAM createStruct);
 // WM_COMMAND with the control's identifier and `code` to `owner` (nothing when it is gone).
 void NotifyOwner(HWND owner, HWND control, WORD code);
+
+// Ends a drag of the mouse: releases the capture the control took for it.
+void EndMouseTracking(HWND hwnd, bool& tracking);
 
 // The control's font, or the default GUI font.
 HFONT ControlFont(HFONT font);

@@ -373,7 +373,6 @@ LRESULT Handle(HWND hwnd, EditState& s, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
     case WM_CREATE:
-        s.owner = CreationParent(lParam);
         s.buffer.SetText(ToUtf32(GetWindowText(hwnd)));
         SetFormat(hwnd, s, nullptr, false);
         return 0;
@@ -389,20 +388,12 @@ LRESULT Handle(HWND hwnd, EditState& s, UINT msg, WPARAM wParam, LPARAM lParam)
         ScrollToCaret(hwnd, s);
         return 0;
     case WM_SETFONT:
-        s.font = reinterpret_cast<HFONT>(wParam);
         if (s.focused)
             MakeCaret(hwnd, s);
         SetFormat(hwnd, s, s.customFormat ? &s.format : nullptr, lParam != 0);
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s.font);
     case WM_PAINT:
         Paint(hwnd, s, wParam);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_SETFOCUS:
         GainFocus(hwnd, s);
@@ -432,9 +423,7 @@ LRESULT Handle(HWND hwnd, EditState& s, UINT msg, WPARAM wParam, LPARAM lParam)
             MoveCaret(hwnd, s, CharFromX(hwnd, s, GET_X_LPARAM(lParam)), true);
         return 0;
     case WM_LBUTTONUP:
-        if (s.tracking && GetCapture() == hwnd)
-            ReleaseCapture();
-        s.tracking = false;
+        EndMouseTracking(hwnd, s.tracking);
         return 0;
     case WM_CAPTURECHANGED:
         s.tracking = false;
@@ -515,12 +504,5 @@ LRESULT Handle(HWND hwnd, EditState& s, UINT msg, WPARAM wParam, LPARAM lParam)
 
 LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCCREATE)
-        States().Create(hwnd);
-    EditState* s = States().Find(hwnd);
-    if (msg == WM_NCDESTROY)
-        States().Destroy(hwnd);
-    if (!s || msg == WM_NCCREATE || msg == WM_NCDESTROY)
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    return Handle(hwnd, *s, msg, wParam, lParam);
+    return States().Dispatch(hwnd, msg, wParam, lParam, Handle);
 }

@@ -380,7 +380,6 @@ LRESULT Handle(HWND hwnd, ListState& s, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
     case WM_CREATE:
-        s.owner = CreationParent(lParam);
         s.scrollBar = StyleOf(hwnd) & WS_VSCROLL;
         s.itemHeight = FontHeight(s.font);
         if (OwnerDrawn(hwnd))
@@ -396,22 +395,14 @@ LRESULT Handle(HWND hwnd, ListState& s, UINT msg, WPARAM wParam, LPARAM lParam)
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_SETFONT:
-        s.font = reinterpret_cast<HFONT>(wParam);
         if (!OwnerDrawn(hwnd)) {
             s.itemHeight = FontHeight(s.font);
             Refit(hwnd);
         }
         Changed(hwnd, s);
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s.font);
     case WM_PAINT:
         Paint(hwnd, s, wParam);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_SETFOCUS:
         SetFocused(hwnd, s, true);
@@ -439,9 +430,7 @@ LRESULT Handle(HWND hwnd, ListState& s, UINT msg, WPARAM wParam, LPARAM lParam)
             TrackTo(hwnd, s, GET_Y_LPARAM(lParam));
         return 0;
     case WM_LBUTTONUP:
-        if (s.tracking && GetCapture() == hwnd)
-            ReleaseCapture();
-        s.tracking = false;
+        EndMouseTracking(hwnd, s.tracking);
         return 0;
     case WM_CAPTURECHANGED:
         s.tracking = false;
@@ -531,12 +520,5 @@ LRESULT Handle(HWND hwnd, ListState& s, UINT msg, WPARAM wParam, LPARAM lParam)
 
 LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCCREATE)
-        States().Create(hwnd);
-    ListState* s = States().Find(hwnd);
-    if (msg == WM_NCDESTROY)
-        States().Destroy(hwnd);
-    if (!s || msg == WM_NCCREATE || msg == WM_NCDESTROY)
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    return Handle(hwnd, *s, msg, wParam, lParam);
+    return States().Dispatch(hwnd, msg, wParam, lParam, Handle);
 }

@@ -204,25 +204,10 @@ void AdjustRect(const TabState& s, bool larger, RECT* r)
 LRESULT Handle(HWND hwnd, TabState& s, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_CREATE:
-        s.owner = CreationParent(lParam);
-        return 0;
-    case WM_SETFONT:
-        s.font = reinterpret_cast<HFONT>(wParam);
-        if (lParam)
-            InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s.font);
     case WM_PAINT:
         Paint(hwnd, s, wParam);
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
     case WM_SIZE:
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         s.focused = msg == WM_SETFOCUS;
@@ -304,12 +289,5 @@ LRESULT Handle(HWND hwnd, TabState& s, UINT msg, WPARAM wParam, LPARAM lParam)
 
 LRESULT TabControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCCREATE)
-        States().Create(hwnd);
-    TabState* s = States().Find(hwnd);
-    if (msg == WM_NCDESTROY)
-        States().Destroy(hwnd);
-    if (!s || msg == WM_NCCREATE || msg == WM_NCDESTROY)
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    return Handle(hwnd, *s, msg, wParam, lParam);
+    return States().Dispatch(hwnd, msg, wParam, lParam, Handle);
 }
