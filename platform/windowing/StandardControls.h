@@ -18,9 +18,12 @@ inline constexpr const char* WC_COMBOBOX = "COMBOBOX";
 inline constexpr const char* WC_BUTTON = "BUTTON";
 inline constexpr const char* WC_TABCONTROL = "SysTabControl32";
 
-// Colours of a control: sent to its parent before painting with the control's DC in wParam
-// and the control in lParam. The parent may set the DC's text and background colours and
-// return the brush for the background; 0 keeps the system colours.
+// Colours of a control: sent to its owner before painting with the control's DC in wParam
+// and the control in lParam. The owner may set the DC's text and background colours and
+// return the brush for the background; 0 keeps the system colours. An edit asks with
+// WM_CTLCOLOREDIT (WM_CTLCOLORSTATIC when read-only or disabled), a list box and a combo
+// box with WM_CTLCOLORLISTBOX, a button with WM_CTLCOLORBTN, a tab control with
+// WM_CTLCOLORSTATIC.
 inline constexpr UINT WM_CTLCOLOREDIT = 0x0133;
 inline constexpr UINT WM_CTLCOLORLISTBOX = 0x0134;
 inline constexpr UINT WM_CTLCOLORBTN = 0x0135;
@@ -74,7 +77,12 @@ inline constexpr WORD EN_CHANGE = 0x0300;
 inline constexpr WORD EN_UPDATE = 0x0400;
 inline constexpr WORD EN_MAXTEXT = 0x0501;
 
-// List box styles, messages and notifications.
+// List box styles, messages and notifications. An owner-drawn list (LBS_OWNERDRAWFIXED)
+// measures its items once with WM_MEASUREITEM and sends WM_DRAWITEM for each item shown
+// (itemAction ODA_DRAWENTIRE; itemState ODS_SELECTED, ODS_FOCUS, ODS_DISABLED), with the
+// highlight colours set in the DC for the selected item; the owner draws the item and the
+// list then draws the focus rectangle itself. LBN_ notifications need LBS_NOTIFY and report
+// the user's changes only, not those made by messages.
 inline constexpr DWORD LBS_NOTIFY = 0x0001;
 inline constexpr DWORD LBS_OWNERDRAWFIXED = 0x0010;
 inline constexpr DWORD LBS_HASSTRINGS = 0x0040;
@@ -119,7 +127,11 @@ inline constexpr WORD LBN_DBLCLK = 2;
 inline constexpr WORD LBN_SETFOCUS = 4;
 inline constexpr WORD LBN_KILLFOCUS = 5;
 
-// Combo box (drop-down list style only), messages and notifications.
+// Combo box (drop-down list style only), messages and notifications. The items live in a
+// list box of the combo box's own that floats on the desktop while open; the focus stays on
+// the combo box, which passes the keys on. CBN_SELCHANGE reports the user's changes of the
+// selection (arrows while closed or open, a pick in the list), after the list closes for a
+// pick; Escape restores the selection the list opened with.
 inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
 
 inline constexpr LRESULT CB_OKAY = 0;
