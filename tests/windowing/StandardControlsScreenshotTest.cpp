@@ -66,5 +66,16 @@ TEST_F(StandardControlsScreenshotTest, OneOfEach)
     EXPECT_EQ(GetPixel(dc, 0, 0), GetSysColor(COLOR_BTNSHADOW)); // the sunken edge
     ReleaseDC(combo, dc);
     EXPECT_TRUE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL);
+
+    // The combo box's list floats in a window of its own.
+    SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    UiDriver::ProcessMessages();
+    RECT face;
+    GetWindowRect(combo, &face);
+    HWND open = WindowFromPoint(POINT{face.left + 5, face.bottom + 5});
+    ASSERT_NE(open, nullptr);
+    EXPECT_NE(GetAncestor(open), form);
+    EXPECT_FALSE(UiDriver::Screenshot(open, "standard_controls_combo_list").empty());
+    SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
 }
 }
