@@ -14,6 +14,7 @@
 #include "core/Format.h"
 #include "core/Strings.h"
 #include "graphics/FontSubstitution.h"
+#include "windowing/WindowApi.h"
 
 namespace {
 
@@ -147,6 +148,7 @@ TDialogAnswer ShowFile(const TDialogRequest& r) {
 }  // namespace
 
 TDialogAnswer TCommonDialog::ShowRealDialog(const TDialogRequest& request) {
+    InitializeWindowSystem();
     switch (request.Kind) {
         case TDialogKind::Color: return ShowColor(request);
         case TDialogKind::Font: return ShowFont(request);

@@ -31,6 +31,9 @@ HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::stri
 // first; the handles are invalid afterwards.
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
+// Brings up the window system and the Qt application it rests on; every other call does so
+// on first use. Code that shows Qt's own dialogs calls it first.
+void InitializeWindowSystem();
 BOOL IsChild(HWND parent, HWND hwnd);
 HWND GetParent(HWND hwnd);
 // A parent of 0 is the desktop: the window becomes top-level and is shown by a host of its own.

@@ -59,6 +59,11 @@ WindowSystem& Sys()
     return system;
 }
 
+void InitializeWindowSystem()
+{
+    Sys();
+}
+
 WindowData* Lookup(HWND hwnd)
 {
     if (!hwnd)

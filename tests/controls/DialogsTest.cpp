@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include "controls/Dialogs.h"
-#include "windowing/Windows.h"
 
 namespace {
 
@@ -104,7 +103,6 @@ TEST_F(CommonDialogs, FileDialogsGiveTheirSettingsAndApplyTheDefaultExtension) {
 }
 
 TEST_F(CommonDialogs, TheRealColourDialogShowsAHelpButtonAndIsAcceptedByTheUser) {
-    GetDesktopWindow();  // the window system brings up the application
     TColorDialog dialog(nullptr);
     dialog.SetColor(0x00123456);
     dialog.Options = {cdShowHelp};
