@@ -9,7 +9,7 @@ seconds="${1:-60}"
 shift || true
 build="$root/build/fuzz"
 targets=("$@")
-if ((${#targets[@]} == 0)); then targets=(layout numbers datetime settings); fi
+if ((${#targets[@]} == 0)); then targets=(layout numbers datetime settings bmp ico emf wmf); fi
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOI_FUZZ=ON -DOI_TESTS=OFF
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 mkdir -p "$build/crashes"
