@@ -32,6 +32,7 @@ std::optional<TIniValues> ParseIniSection(const std::string& text) {
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find('\r') != std::string::npos) return std::nullopt;  // only CR LF line ends
         if (Trim(line).empty()) continue;
         // Only the first line may be the heading; every later line is a value, whatever
         // its name looks like, so no stored name can be mistaken for anything else.

@@ -71,7 +71,7 @@ TEST_F(SettingsStore, NamesThatLookLikeHeadingsOrCommentsSurvive) {
 TEST_F(SettingsStore, ADamagedFileReadsAsEmpty) {
     TRegIniFile reg("Key");
     const std::string damaged[] = {std::string("ColorA=1\n\xFF\xFE\n"), std::string("ColorA=1\0x\n", 11),
-                                   "no equals sign here\n", "[A]\nx=1\n[B]\ny=2\n", "[A]\n=nameless\n"};
+                                   "no equals sign here\n", "[A]\nx=1\n[B]\ny=2\n", "[A]\n=nameless\n", "[A]\nx=1\r\r\n"};
     for (const std::string& text : damaged) {
         std::ofstream(reg.Folder() / "S.ini", std::ios::binary) << text;
         TStringList lines;
