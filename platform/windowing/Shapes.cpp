@@ -18,6 +18,34 @@ std::vector<int> DashPattern(UINT style)
     }
 }
 
+// Clips the segment from a to b to r (Liang and Barsky's method); false when none of it lies
+// inside.
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = start + QPointF(dx, dy) * t0;
+    b = start + QPointF(dx, dy) * t1;
+    return true;
+}
+
 PenObject* PenOf(const Target& t)
 {
     auto* pen = t.dc->state.pen.as<PenObject>();
@@ -36,30 +64,43 @@ void Stroke(Target& t, const std::vector<QPoint>& points)
         bounds |= QRect(p, QSize(1, 1));
     const int width = pen->pen.lopnWidth.x;
     bounds.adjust(-width, -width, width, width);
+    // Only what can reach the image matters: the masks and the stepping stay within it, so
+    // a line with far-away ends costs no more than one across the image.
+    const QRect reach = t.image->rect().adjusted(-width - 2, -width - 2, width + 2, width + 2);
+    bounds &= reach;
+    if (bounds.isEmpty())
+        return;
     QImage lineMask = NewMask(bounds.size());
     QImage gapMask = NewMask(bounds.size());
     if (width > 1) {
         QPainter p(&lineMask);
         p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        QPolygon polygon;
-        for (const QPoint& pt : points)
-            polygon << pt - bounds.topLeft();
-        p.drawPolyline(polygon);
+        const QRectF area = QRectF(bounds).adjusted(-width, -width, width, width);
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            QPointF a = points[i], b = points[i + 1];
+            if (ClipSegment(a, b, area))
+                p.drawLine(a - QPointF(bounds.topLeft()), b - QPointF(bounds.topLeft()));
+        }
     } else {
         const std::vector<int> dashes = DashPattern(pen->pen.lopnStyle);
         int period = 0;
         for (int d : dashes)
             period += d;
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            int x0 = points[i].x(), y0 = points[i].y();
-            const int x1 = points[i + 1].x(), y1 = points[i + 1].y();
+            QPointF a = points[i], b = points[i + 1];
+            if (!ClipSegment(a, b, QRectF(bounds).adjusted(0, 0, -1, -1)))
+                continue;
+            int x0 = qRound(a.x()), y0 = qRound(a.y());
+            const int x1 = qRound(b.x()), y1 = qRound(b.y());
+            // The dash pattern goes on where the part cut off at the start left it.
+            const qint64 skipped = std::max(std::abs(qint64(x0) - points[i].x()), std::abs(qint64(y0) - points[i].y()));
             const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
             const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
             int err = dx + dy;
-            for (int step = 0; x0 != x1 || y0 != y1; ++step) {
+            for (qint64 step = skipped; x0 != x1 || y0 != y1; ++step) {
                 bool on = true;
                 if (period > 0) {
-                    int pos = step % period;
+                    int pos = int(step % period);
                     for (std::size_t k = 0; k < dashes.size(); ++k) {
                         if (pos < dashes[k]) {
                             on = k % 2 == 0;
@@ -68,7 +109,8 @@ void Stroke(Target& t, const std::vector<QPoint>& points)
                         pos -= dashes[k];
                     }
                 }
-                (on ? lineMask : gapMask).setPixel(x0 - bounds.left(), y0 - bounds.top(), 0xFFFFFFFFu);
+                if (bounds.contains(x0, y0))
+                    (on ? lineMask : gapMask).setPixel(x0 - bounds.left(), y0 - bounds.top(), 0xFFFFFFFFu);
                 const int e2 = 2 * err;
                 if (e2 >= dy) {
                     err += dy;
