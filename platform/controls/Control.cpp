@@ -276,7 +276,7 @@ void TControl::MouseMessage(TMessage& message) {
             MouseDown(button, shift, x, y);
             return;
         default: {
-            const bool click = button == mbLeft && FClicked;
+            const bool click = button == mbLeft && FClicked && ClicksOnRelease();
             FClicked = false;
             MouseUp(button, shift, x, y);
             RECT r = ClientRect();

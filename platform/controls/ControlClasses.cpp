@@ -5,7 +5,10 @@
 #include "controls/CharsetIdents.h"
 #include "controls/ColorIdents.h"
 #include "controls/CursorIdents.h"
+#include "controls/ComCtrls.h"
 #include "controls/ExtCtrls.h"
+#include "controls/ImgList.h"
+#include "controls/MPlayer.h"
 #include "core/ClassBuilder.h"
 #include "core/IntegerConsts.h"
 
@@ -239,6 +242,93 @@ const TClass& TPaintBox::StaticClass() {
     return cls;
 }
 
+const TClass& TWindowClassControl::StaticClass() {
+    static const TClass& cls = TClassBuilder<TWindowClassControl, TWinControl>("TWindowClassControl").Build();
+    return cls;
+}
+
+const TClass& TEdit::StaticClass() {
+    static const TClass& cls = []() -> const TClass& {
+        TClassBuilder<TEdit, TWindowClassControl> b("TEdit");
+        b.Property("AutoSelect", TypeInfo_Boolean(), &TEdit::GetAutoSelect, &TEdit::SetAutoSelect)
+            .Property("ImeName", TypeInfo_TImeName(), &TEdit::GetImeName, &TEdit::SetImeName)
+            .Property("MaxLength", TypeInfo_Integer(), &TEdit::GetMaxLength, &TEdit::SetMaxLength)
+            .Property("ReadOnly", TypeInfo_Boolean(), &TEdit::GetReadOnly, &TEdit::SetReadOnly)
+            .Property("Text", TypeInfo_TCaption(), &TControl::GetText, &TControl::SetText)
+            .Property("OnChange", TypeInfo_TNotifyEvent(), &TEdit::OnChange, &TEdit::OnChange);
+        PublishPlacement(PublishColor(PublishFont(b)));
+        return PublishKeyEvents(PublishFocus(PublishMouseEvents(PublishState(b)))).Build();
+    }();
+    return cls;
+}
+
+const TClass& TListBox::StaticClass() {
+    static const TClass& cls = []() -> const TClass& {
+        TClassBuilder<TListBox, TWindowClassControl> b("TListBox");
+        b.Property("IntegralHeight", TypeInfo_Boolean(), &TListBox::GetIntegralHeight, &TListBox::SetIntegralHeight)
+            .Property("ItemHeight", TypeInfo_Integer(), &TListBox::GetItemHeight, &TListBox::SetItemHeight)
+            .Property("Items", ClassInfoOf<TStrings>(), &TListBox::GetItems, &TListBox::SetItems)
+            .Property("Style", TypeInfo_TListBoxStyle(), &TListBox::GetStyle, &TListBox::SetStyle)
+            .Property("OnDrawItem", TypeInfo_TDrawItemEvent(), &TListBox::OnDrawItem, &TListBox::OnDrawItem);
+        PublishPlacement(PublishColor(PublishFont(b)));
+        return PublishKeyEvents(PublishFocus(PublishMouseEvents(PublishState(b)))).Build();
+    }();
+    return cls;
+}
+
+const TClass& TComboBox::StaticClass() {
+    static const TClass& cls = []() -> const TClass& {
+        TClassBuilder<TComboBox, TWindowClassControl> b("TComboBox");
+        b.Property("DropDownCount", TypeInfo_Integer(), &TComboBox::GetDropDownCount, &TComboBox::SetDropDownCount)
+            .Property("ItemHeight", TypeInfo_Integer(), &TComboBox::GetItemHeight, &TComboBox::SetItemHeight)
+            .Property("Items", ClassInfoOf<TStrings>(), &TComboBox::GetItems, &TComboBox::SetItems)
+            .Property("Style", TypeInfo_TComboBoxStyle(), &TComboBox::GetStyle, &TComboBox::SetStyle)
+            .Property("OnChange", TypeInfo_TNotifyEvent(), &TComboBox::OnChange, &TComboBox::OnChange);
+        PublishPlacement(PublishColor(PublishFont(b)));
+        return PublishKeyEvents(PublishFocus(PublishMouseEvents(PublishState(b)))).Build();
+    }();
+    return cls;
+}
+
+const TClass& TTabSheet::StaticClass() {
+    static const TClass& cls = []() -> const TClass& {
+        TClassBuilder<TTabSheet, TWinControl> b("TTabSheet");
+        b.Property("PageIndex", TypeInfo_Integer(), &TTabSheet::GetPageIndex, &TTabSheet::SetPageIndex);
+        PublishCaption(PublishFont(b));
+        return PublishMouseEvents(b).Build();
+    }();
+    return cls;
+}
+
+const TClass& TPageControl::StaticClass() {
+    static const TClass& cls = []() -> const TClass& {
+        TClassBuilder<TPageControl, TWindowClassControl> b("TPageControl");
+        b.Property("ActivePage", ClassInfoOf<TTabSheet>(), &TPageControl::GetActivePage, &TPageControl::SetActivePage)
+            .Property("TabWidth", TypeInfo_Integer(), &TPageControl::GetTabWidth, &TPageControl::SetTabWidth)
+            .Property("OnChange", TypeInfo_TNotifyEvent(), &TPageControl::OnChange, &TPageControl::OnChange)
+            .Property("OnChanging", TypeInfo_TTabChangingEvent(), &TPageControl::OnChanging, &TPageControl::OnChanging);
+        PublishPlacement(PublishFont(b));
+        return PublishFocus(PublishMouseEvents(PublishState(b))).Build();
+    }();
+    return cls;
+}
+
+const TClass& TImageList::StaticClass() {
+    static const TClass& cls = TClassBuilder<TImageList, TComponent>("TImageList")
+                                   .Property("Height", TypeInfo_Integer(), &TImageList::GetHeight, &TImageList::SetHeight)
+                                   .Property("Width", TypeInfo_Integer(), &TImageList::GetWidth, &TImageList::SetWidth)
+                                   .Build();
+    return cls;
+}
+
+const TClass& TMediaPlayer::StaticClass() {
+    static const TClass& cls =
+        TClassBuilder<TMediaPlayer, TComponent>("TMediaPlayer")
+            .Property("FileName", TypeInfo_String(), &TMediaPlayer::GetFileName, &TMediaPlayer::SetFileName)
+            .Build();
+    return cls;
+}
+
 const TClass& TApplication::StaticClass() {
     static const TClass& cls = TClassBuilder<TApplication, TComponent>("TApplication").Build();
     return cls;
@@ -255,7 +345,10 @@ void RegisterControlClasses() {
                                   &TCustomControl::StaticClass(), &TCustomForm::StaticClass(), &TForm::StaticClass(),
                                   &TLabel::StaticClass(), &TButton::StaticClass(), &TBitBtn::StaticClass(),
                                   &TSpeedButton::StaticClass(), &TGroupBox::StaticClass(), &TPanel::StaticClass(),
-                                  &TImage::StaticClass(), &TPaintBox::StaticClass()})
+                                  &TImage::StaticClass(), &TPaintBox::StaticClass(), &TWindowClassControl::StaticClass(),
+                                  &TEdit::StaticClass(), &TListBox::StaticClass(), &TComboBox::StaticClass(),
+                                  &TTabSheet::StaticClass(), &TPageControl::StaticClass(), &TImageList::StaticClass(),
+                                  &TMediaPlayer::StaticClass()})
             (void)cls;
         RegisterIntegerConsts(TypeInfo_TColor(), IdentToColor, ColorToIdent);
         RegisterIntegerConsts(TypeInfo_TCursor(), IdentToCursor, CursorToIdent);

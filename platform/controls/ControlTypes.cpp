@@ -2,7 +2,9 @@
 #include <climits>
 
 #include "controls/Buttons.h"
+#include "controls/ComCtrls.h"
 #include "controls/ExtCtrls.h"
+#include "controls/ListCtrls.h"
 
 #define OI_CONTROL_TYPE(Name, ...)            \
     PTypeInfo TypeInfo_##Name() {             \
@@ -13,6 +15,8 @@
 namespace {
 OI_CONTROL_TYPE(TAnchorKind, MakeEnumType("TAnchorKind", {"akLeft", "akTop", "akRight", "akBottom"}))
 OI_CONTROL_TYPE(TBorderIcon, MakeEnumType("TBorderIcon", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}))
+OI_CONTROL_TYPE(TOwnerDrawStateFlag, MakeEnumType("TOwnerDrawStateFlag", {"odSelected", "odGrayed", "odDisabled",
+                                                                           "odChecked", "odFocused"}))
 }  // namespace
 
 OI_CONTROL_TYPE(TAlign, MakeEnumType("TAlign", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}))
@@ -41,3 +45,10 @@ OI_CONTROL_TYPE(TButtonLayout, MakeEnumType("TButtonLayout", {"blGlyphLeft", "bl
 OI_CONTROL_TYPE(TBitBtnKind, MakeEnumType("TBitBtnKind", {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo",
                                                            "bkClose", "bkAbort", "bkRetry", "bkIgnore", "bkAll"}))
 OI_CONTROL_TYPE(TNumGlyphs, MakeOrdinalType(tkInteger, "TNumGlyphs", otSByte, 1, 4))
+
+OI_CONTROL_TYPE(TListBoxStyle, MakeEnumType("TListBoxStyle", {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable"}))
+OI_CONTROL_TYPE(TOwnerDrawState, MakeSetType("TOwnerDrawState", TypeInfo_TOwnerDrawStateFlag()))
+OI_CONTROL_TYPE(TDrawItemEvent, MakeEventType<TWinControl*, int, RECT, TOwnerDrawState>("TDrawItemEvent"))
+OI_CONTROL_TYPE(TComboBoxStyle, MakeEnumType("TComboBoxStyle", {"csDropDown", "csSimple", "csDropDownList",
+                                                                 "csOwnerDrawFixed", "csOwnerDrawVariable"}))
+OI_CONTROL_TYPE(TTabChangingEvent, MakeEventType<TObject*, bool&>("TTabChangingEvent"))

@@ -31,6 +31,18 @@ inline constexpr UINT CM_CANCELMODE = CM_BASE + 4;
 inline constexpr UINT CM_DIALOGKEY = CM_BASE + 5;
 inline constexpr UINT CM_RELEASE = CM_BASE + 33;
 
+// Notifications a standard control sends its parent window come back to the control that
+// wraps it as CN_BASE + the message (CN_COMMAND, CN_DRAWITEM, ...), so each control handles
+// its own.
+inline constexpr UINT CN_BASE = 0xBC00;
+inline constexpr UINT CN_DRAWITEM = CN_BASE + 0x002B;
+inline constexpr UINT CN_NOTIFY = CN_BASE + 0x004E;
+inline constexpr UINT CN_COMMAND = CN_BASE + 0x0111;
+inline constexpr UINT CN_CTLCOLOREDIT = CN_BASE + 0x0133;
+inline constexpr UINT CN_CTLCOLORLISTBOX = CN_BASE + 0x0134;
+inline constexpr UINT CN_CTLCOLORBTN = CN_BASE + 0x0135;
+inline constexpr UINT CN_CTLCOLORSTATIC = CN_BASE + 0x0138;
+
 class TControl;
 class TWinControl;
 class TCustomForm;
@@ -187,6 +199,9 @@ protected:
     virtual void FontChanged() { Invalidate(); }
     virtual void VisibleChanged();
     virtual void EnabledChanged() { Invalidate(); }
+    // Whether a press and release of the left button inside the control is a Click;
+    // controls that report clicks from their window's notifications say no.
+    virtual bool ClicksOnRelease() const { return true; }
     // The parent's font or colour changed: take it when following the parent.
     void ParentFontChanged();
     void ParentColorChanged();
@@ -320,6 +335,8 @@ private:
     void PaintHandler(HDC dc);
     void PaintControls(HDC dc);
     void RouteMouse(TMessage& message);
+    // Hands a standard control's notification to the control that wraps it.
+    bool Reflect(TMessage& message);
     void HandleKey(TMessage& message);
     void WindowMoved();
     void AlignChildren();

@@ -1,7 +1,9 @@
 #pragma once
-// Labels, push buttons and group boxes.
+// Labels, push buttons and group boxes; with them come the edits, list boxes and combo boxes.
 #include "controls/ControlDrawing.h"
+#include "controls/EditCtrls.h"
 #include "controls/Forms.h"
+#include "controls/ListCtrls.h"
 
 class TLabel : public TGraphicControl {
     OI_DECLARE_CLASS(TLabel)

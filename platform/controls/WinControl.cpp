@@ -344,10 +344,33 @@ void TWinControl::RouteMouse(TMessage& message) {
     if (up && FHandle != nullptr && GetCapture() == FHandle && FMouseControl == nullptr) ReleaseCapture();
 }
 
+bool TWinControl::Reflect(TMessage& message) {
+    HWND from = nullptr;
+    switch (message.Msg) {
+        case WM_COMMAND:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORSTATIC: from = reinterpret_cast<HWND>(message.LParam); break;
+        case WM_NOTIFY: from = reinterpret_cast<const NMHDR*>(message.LParam)->hwndFrom; break;
+        case WM_DRAWITEM: from = reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam)->hwndItem; break;
+        default: return false;
+    }
+    TWinControl* control = FindControl(from);
+    if (control == nullptr) return false;
+    message.Result = control->Perform(CN_BASE + message.Msg, message.WParam, message.LParam);
+    return true;
+}
+
 bool TWinControl::WantsKey(WORD) const { return false; }
 
 void TWinControl::HandleKey(TMessage& message) {
     if (message.Msg == WM_CHAR) {
+        // A character beyond one byte (typed through the input method) has no KeyPress.
+        if (message.WParam > 0xFF) {
+            DefaultHandler(message);
+            return;
+        }
         char c = static_cast<char>(message.WParam);
         KeyPress(c);
         if (c == 0) return;
@@ -413,6 +436,15 @@ void TWinControl::Dispatch(TMessage& message) {
         case WM_KEYUP:
         case WM_CHAR: HandleKey(message); return;
         case CM_DIALOGKEY: DialogKey(message); return;
+        case WM_COMMAND:
+        case WM_NOTIFY:
+        case WM_DRAWITEM:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORSTATIC:
+            if (!Reflect(message)) DefaultHandler(message);
+            return;
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:

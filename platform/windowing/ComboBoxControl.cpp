@@ -24,6 +24,7 @@ struct ComboState {
     HFONT font = nullptr;
     bool dropped = false;
     bool focused = false;
+    int dropDownCount = ComboDropDownCount;
     // The selection when the list opened (restored by a cancel) and the one the owner knows.
     LRESULT openedWith = -1;
     LRESULT reported = -1;
@@ -79,7 +80,7 @@ void DropDown(HWND hwnd, ComboState& s)
         return;
     NotifyOwner(s.owner, hwnd, CBN_DROPDOWN);
     const int count = int(SendMessage(s.list, LB_GETCOUNT, 0, 0));
-    const int rows = std::clamp(count, 1, ComboDropDownCount);
+    const int rows = std::clamp(count, 1, s.dropDownCount);
     const int height = rows * int(SendMessage(s.list, LB_GETITEMHEIGHT, 0, 0)) + 2;
     RECT face;
     GetWindowRect(hwnd, &face);
@@ -296,6 +297,13 @@ LRESULT Handle(HWND hwnd, ComboState& s, UINT msg, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case CB_GETDROPPEDSTATE:
         return s.dropped;
+    case CB_SETMINVISIBLE:
+        if (LONG_PTR(wParam) < 1)
+            return FALSE;
+        s.dropDownCount = int(wParam);
+        return TRUE;
+    case CB_GETMINVISIBLE:
+        return s.dropDownCount;
     case CB_SETITEMHEIGHT:
         if (LONG_PTR(wParam) == -1) {
             RECT r;

@@ -156,13 +156,16 @@ inline constexpr UINT CB_SETITEMHEIGHT = 0x0153;
 inline constexpr UINT CB_GETITEMHEIGHT = 0x0154;
 inline constexpr UINT CB_GETDROPPEDSTATE = 0x0157;
 inline constexpr UINT CB_FINDSTRINGEXACT = 0x0158;
+// wParam: the most items the open list shows at once (at least 1); more scroll.
+inline constexpr UINT CB_SETMINVISIBLE = 0x1701;
+inline constexpr UINT CB_GETMINVISIBLE = 0x1702;
 
 inline constexpr WORD CBN_SELCHANGE = 1;
 inline constexpr WORD CBN_SETFOCUS = 3;
 inline constexpr WORD CBN_KILLFOCUS = 4;
 inline constexpr WORD CBN_DROPDOWN = 7;
 inline constexpr WORD CBN_CLOSEUP = 8;
-// The most items the open list shows at once; more scroll.
+// The most items the open list shows at once unless CB_SETMINVISIBLE says otherwise.
 inline constexpr int ComboDropDownCount = 8;
 
 // Buttons: styles, messages, states and notifications.
