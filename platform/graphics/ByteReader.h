@@ -33,6 +33,12 @@ public:
     void Require(bool condition, const std::string& reason) const {
         if (!condition) Fail(reason);
     }
+    // a + b, which a valid file keeps within 32 bits.
+    int32_t Sum(int64_t a, int64_t b) const {
+        const int64_t sum = a + b;
+        Require(sum >= INT32_MIN && sum <= INT32_MAX, "coordinate out of range");
+        return static_cast<int32_t>(sum);
+    }
 
 private:
     size_t Check(size_t offset, size_t length) const {

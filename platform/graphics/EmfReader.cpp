@@ -156,8 +156,8 @@ private:
     // BitBlt and StretchBlt: without a source bitmap the operation paints with the brush.
     void Blt(bool stretch) {
         TMetaCommand c{.Op = TMetaOp::Blt, .X = FIn.I32(24), .Y = FIn.I32(28)};
-        c.Right = c.X + FIn.I32(32);
-        c.Bottom = c.Y + FIn.I32(36);
+        c.Right = FIn.Sum(c.X, FIn.I32(32));
+        c.Bottom = FIn.Sum(c.Y, FIn.I32(36));
         c.Value = FIn.U32(40);
         const uint32_t infoBytes = FIn.U32(88);
         if (infoBytes == 0) {
@@ -167,14 +167,14 @@ private:
         }
         c.Pixels = DecodeDib(FIn.Bytes(FIn.U32(84), infoBytes), FIn.Bytes(FIn.U32(92), FIn.U32(96)));
         const int32_t sx = FIn.I32(44), sy = FIn.I32(48);
-        c.Source = stretch ? RECT{sx, sy, sx + FIn.I32(100), sy + FIn.I32(104)}
-                           : RECT{sx, sy, sx + (c.Right - c.X), sy + (c.Bottom - c.Y)};
+        c.Source = stretch ? RECT{sx, sy, FIn.Sum(sx, FIn.I32(100)), FIn.Sum(sy, FIn.I32(104))}
+                           : RECT{sx, sy, FIn.Sum(sx, int64_t{c.Right} - c.X), FIn.Sum(sy, int64_t{c.Bottom} - c.Y)};
         Add(std::move(c));
     }
     void StretchDib() {
         TMetaCommand c{.Op = TMetaOp::Blt, .X = FIn.I32(24), .Y = FIn.I32(28)};
-        c.Right = c.X + FIn.I32(72);
-        c.Bottom = c.Y + FIn.I32(76);
+        c.Right = FIn.Sum(c.X, FIn.I32(72));
+        c.Bottom = FIn.Sum(c.Y, FIn.I32(76));
         c.Value = FIn.U32(68);
         c.Pixels = DecodeDib(FIn.Bytes(FIn.U32(48), FIn.U32(52)), FIn.Bytes(FIn.U32(56), FIn.U32(60)));
         c.Source = DibSourceRect(c.Pixels, FIn.I32(32), FIn.I32(36), FIn.I32(40), FIn.I32(44));
