@@ -1,0 +1,196 @@
+#include "inspector/ObjectInspector.h"
+
+#include "controls/ComCtrls.h"
+#include "controls/ExtCtrls.h"
+#include "controls/ImgList.h"
+#include "controls/ListCtrls.h"
+#include "core/ClassBuilder.h"
+#include "framework/Enumeration.h"
+#include "inspector/InspectorImages.h"
+#include "inspector/PropGrid.h"
+#include "windowing/Windows.h"
+
+const TClass& TObjectInspector::StaticClass() {
+    using C = TObjectInspector;
+    static const TClass& cls = TClassBuilder<C, TForm>("TObjectInspector")
+                                   .Field<&C::Panel1>("Panel1")
+                                   .Field<&C::Components>("Components")
+                                   .Field<&C::PropBook>("PropBook")
+                                   .Field<&C::PropSheet>("PropSheet")
+                                   .Field<&C::MethodSheet>("MethodSheet")
+                                   .Field<&C::PropImages>("PropImages")
+                                   .Field<&C::BooleanImages>("BooleanImages")
+                                   .Method<&C::FormClose>("FormClose")
+                                   .Method<&C::FormResize>("FormResize")
+                                   .Method<&C::ComponentsChange>("ComponentsChange")
+                                   .Build();
+    return cls;
+}
+
+TObjectInspector::TObjectInspector(TComponent* owner) : TForm(owner) {
+    InitializeForm(":/ObjectInspector.layout");
+    FillPropImages(*PropImages);
+    FillBooleanImages(*BooleanImages);
+    RuntimeDesigner = std::make_unique<TCustomDesigner>();
+    RuntimeDesigner->Inspector = this;
+    Designer = RuntimeDesigner.get();
+    PropGrid = new TPropGrid(this, PropSheet);
+    MethodGrid = new TMethodGrid(this, MethodSheet);
+    SetBounds(GetSystemMetrics(SM_CXSCREEN) - GetWidth(), GetSystemMetrics(SM_CYSCREEN) - GetHeight(), GetWidth(),
+              GetHeight());
+    ShowMode = 3;
+}
+
+// The rows and editors go first, while the designer they refer to is still there.
+TObjectInspector::~TObjectInspector() {
+    Destroying();
+    ClearSelection();
+    RuntimeDesigner.reset();
+}
+
+void TObjectInspector::InspectComponent(TComponent* component) {
+    if (component != nullptr) {
+        // Listed components are watched too, so that a destroyed one loses its entries.
+        component->FreeNotification(this);
+        const int index = Components->GetItems()->AddObject(component->GetName(), component);
+        Components->SetItemIndex(index);
+    }
+    InspectPersistent(component);
+}
+
+void TObjectInspector::InspectPersistent(TPersistent* object) {
+    auto list = std::make_unique<TComponentList>();
+    list->Add(object);
+    SetSelections(std::move(list));
+}
+
+void TObjectInspector::SetSelections(std::unique_ptr<TComponentList> list) {
+    ClearSelection();
+    Selection = std::move(list);
+    for (int i = 0; i < Selection->Count(); ++i)
+        if (auto* component = dynamic_cast<TComponent*>(Selection->Items(i))) component->FreeNotification(this);
+    BuildGrid(PropSheet, PropGrid, tkProperties, &MakeRow<TPropObject>);
+    BuildGrid(MethodSheet, MethodGrid, tkMethods, &MakeRow<TMethodObject>);
+    bool accept = true;
+    if (Selection->Count() > 0) {
+        TPersistent* first = Selection->Items(0);
+        std::string text = first->ClassName();
+        OnFilterProperty(first, nullptr, text, accept);
+        SetText(text);
+    }
+    if (accept) {
+        ShowInspector();
+        PropGrid->ShowEditor();
+        MethodGrid->ShowEditor();
+    } else {
+        Hide();
+    }
+}
+
+void TObjectInspector::BuildGrid(TTabSheet* sheet, TPropGrid* grid, TypeKindSet filter, TPropObjectClass rowClass) {
+    CurParent = nullptr;
+    CurGrid = grid;
+    RowClass = rowClass;
+    EnumerateCommonProperties(Selection.get(), filter, Designer,
+                              [this](std::unique_ptr<TPropertyEditor> editor) { AddEditorRow(std::move(editor)); });
+    grid->SortAndFill();
+    grid->ShowGrid(PropBook->GetActivePage() == sheet);
+}
+
+void TObjectInspector::AddEditorRow(std::unique_ptr<TPropertyEditor> editor) {
+    TPersistent* component = editor->GetComponent(0);
+    std::string text = editor->GetName();
+    bool accept = true;
+    OnFilterProperty(component, editor.get(), text, accept);
+    if (!accept) return;
+    TPropertyEditor* kept = editor.get();
+    TPropObject* row = CreateRow(CurParent, text, std::move(editor));
+    if (!kept->GetAttributes().Contains(paSubProperties)) return;
+    TPropObject* parent = CurParent;
+    CurParent = row;
+    try {
+        kept->GetProperties([this](std::unique_ptr<TPropertyEditor> sub) { AddEditorRow(std::move(sub)); });
+    } catch (...) {
+        CurParent = parent;
+        throw;
+    }
+    CurParent = parent;
+}
+
+TPropObject* TObjectInspector::CreateRow(TPropObject* parent, const std::string& name,
+                                         std::unique_ptr<TPropertyEditor> editor) {
+    std::unique_ptr<TPropObject> row = RowClass(parent, name, std::move(editor));
+    TPropObject* result = row.get();
+    result->Grid = CurGrid;
+    if (parent != nullptr) parent->SubRows.Add(std::move(row));
+    else CurGrid->Rows.Add(std::move(row));
+    return result;
+}
+
+void TObjectInspector::ClearSelection() {
+    PropGrid->ClearRows();
+    MethodGrid->ClearRows();
+    Selection.reset();
+}
+
+bool TObjectInspector::IsSelected(TComponent* component) const {
+    if (!Selection) return false;
+    for (int i = 0; i < Selection->Count(); ++i)
+        if (Selection->Items(i) == component) return true;
+    return false;
+}
+
+void TObjectInspector::ClearAll() {
+    ClearSelection();
+    Components->GetItems()->Clear();
+    PropGrid->Hide();
+    MethodGrid->Hide();
+}
+
+void TObjectInspector::ShowInspector() {
+    switch (ShowMode) {
+        case 1: ShowModal(); break;
+        case 2: Show(); break;
+        case 3:
+            if (!GetVisible()) SetVisible(true);
+            break;
+        default: break;
+    }
+}
+
+void TObjectInspector::DesignerModified() {
+    PropGrid->UpdateValues();
+    OnModified(this);
+}
+
+void TObjectInspector::RefreshValues() {
+    PropGrid->UpdateValues();
+    MethodGrid->UpdateValues();
+}
+
+void TObjectInspector::ComponentsChange(TObject*) {
+    const int index = Components->GetItemIndex();
+    if (index < 0) return;
+    InspectPersistent(dynamic_cast<TPersistent*>(Components->GetItems()->Objects(index)));
+}
+
+void TObjectInspector::FormClose(TObject*, TCloseAction& action) { action = caHide; }
+
+void TObjectInspector::FormResize(TObject*) {
+    // The layout resizes the window before it binds the parts.
+    if (Components == nullptr || Panel1 == nullptr) return;
+    Components->SetWidth(Panel1->GetWidth() - 2 * Components->GetLeft());
+}
+
+void TObjectInspector::Unlist(TComponent* component) {
+    TStrings* items = Components->GetItems();
+    for (int i = items->Count() - 1; i >= 0; --i)
+        if (items->Objects(i) == component) items->Delete(i);
+}
+
+void TObjectInspector::Notification(TComponent* component, TOperation operation) {
+    TForm::Notification(component, operation);
+    if (ComponentState().Contains(csDestroying) || Application->Terminated() || PropGrid == nullptr) return;
+    if (IsSelected(component)) ClearAll();
+    else if (operation == opRemove) Unlist(component);
+}

@@ -1,0 +1,334 @@
+#include "inspector/PropGrid.h"
+
+#include "core/ClassBuilder.h"
+#include "core/Exceptions.h"
+#include "inspector/ObjectInspector.h"
+#include "windowing/Windows.h"
+
+const TClass& TPropGrid::StaticClass() {
+    static const TClass& cls = TClassBuilder<TPropGrid, TDrawGrid>("TPropGrid").Build();
+    return cls;
+}
+
+const TClass& TMethodGrid::StaticClass() {
+    static const TClass& cls = TClassBuilder<TMethodGrid, TPropGrid>("TMethodGrid").Build();
+    return cls;
+}
+
+namespace {
+// Resets a flag when the scope ends, also when an exception passes.
+class TFlagGuard {
+public:
+    explicit TFlagGuard(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TFlagGuard() { FFlag = false; }
+    TFlagGuard(const TFlagGuard&) = delete;
+    TFlagGuard& operator=(const TFlagGuard&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+bool Contains(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+}  // namespace
+
+TPropGrid::TPropGrid(TObjectInspector* inspector, TWinControl* page) : TDrawGrid(inspector), Inspector(inspector) {
+    SetVisible(false);
+    SetParent(page);
+    SetScrollBars(ssVertical);
+    OnDrawCell = TDrawCellEvent::Bind<&TObjectInspector::DrawGridCell>(inspector);
+    SetFixedRows(0);
+    SetFixedCols(0);
+    SetColCount(2);
+    SetDefaultRowHeight(16);
+    TGridOptions options = GetOptions();
+    options.Exclude(goRowSizing);
+    options.Include(goColSizing);
+    options.Include(goEditing);
+    options.Include(goAlwaysShowEditor);
+    options.Include(goThumbTracking);
+    SetOptions(options);
+    SetColWidths(0, 98);
+    SetDefaultDrawing(false);
+    SetAlign(alClient);
+    SetColor(clBtnFace);
+    ImageWidth = inspector->PropImageSize().cx;
+}
+
+// The rows go before the platform grid, whose editor may hand its text over once more.
+TPropGrid::~TPropGrid() {
+    Rows.Clear();
+    VisibleRows.Clear();
+}
+
+TPropObject* TPropGrid::RowAt(int index) const { return static_cast<TPropObject*>(VisibleRows.Items(index)); }
+
+void TPropGrid::SortAndFill() {
+    if (!Inspector->KeepEnumerationOrder)
+        Rows.Sort([](const TPropObject& a, const TPropObject& b) {
+            return a.Editor->GetPropDescriptor()->NameIndex - b.Editor->GetPropDescriptor()->NameIndex;
+        });
+    for (int i = 0; i < Rows.Count(); ++i) VisibleRows.Add(Rows.Items(i));
+}
+
+void TPropGrid::ShowGrid(bool makeVisible) {
+    if (VisibleRows.Count() == 0) {
+        Hide();
+        return;
+    }
+    SetRowCount(VisibleRows.Count());
+    InvalidateGrid();
+    if (makeVisible && !GetVisible()) {
+        Show();
+        FitValueColumn();
+        SetCol(1);
+        // A page of a hidden window cannot take the focus; the grid is shown all the same.
+        TWinControl* page = GetParent();
+        if (page != nullptr && page->HandleAllocated() && IsWindowVisible(page->Handle()) && CanFocus()) SetFocus();
+    }
+}
+
+void TPropGrid::ClearRows() {
+    Rows.Clear();
+    VisibleRows.Clear();
+    BoolPressed = false;
+    BoolHot = false;
+    HideEditor();
+    // Text typed for the old rows must never reach a row of the new ones.
+    if (InplaceEditor() != nullptr) InplaceEditor()->SetModified(false);
+}
+
+void TPropGrid::UpdateValues() {
+    if (InplaceEditor() == nullptr) return;
+    RefreshEditorText();
+    for (int i = 0; i < VisibleRows.Count(); ++i)
+        if (RowAt(i)->UpdateValueText()) InvalidateCell(1, i);
+}
+
+// Only an editor on show was loaded from a row of the present set.
+void TPropGrid::RefreshEditorText() {
+    TInplaceEdit* editor = InplaceEditor();
+    if (!editor->HandleAllocated() || !IsWindowVisible(editor->Handle()) || GetRow() >= VisibleRows.Count()) return;
+    const std::string text = RowAt(GetRow())->GetValueText();
+    if (text == editor->GetText()) return;
+    TFlagGuard setting(FSettingEditorText);
+    editor->SetText(text);
+}
+
+void TPropGrid::AppendVisibleSubtree(TPropObject* row, int& position) {
+    for (int i = 0; i < row->SubRows.Count(); ++i) {
+        TPropObject* sub = row->SubRows.Items(i);
+        VisibleRows.Insert(position++, sub);
+        if (sub->Expanded) AppendVisibleSubtree(sub, position);
+    }
+}
+
+void TPropGrid::RemoveVisibleSubtree(TPropObject* row, int position) {
+    for (int i = 0; i < row->SubRows.Count(); ++i) {
+        TPropObject* sub = row->SubRows.Items(i);
+        VisibleRows.Delete(position);
+        if (sub->Expanded) RemoveVisibleSubtree(sub, position);
+    }
+}
+
+void TPropGrid::ExpandRow(TPropObject* row) {
+    JustToggled = true;
+    const int p = VisibleRows.IndexOf(row);
+    int position = p + 1;
+    AppendVisibleSubtree(row, position);
+    const int k = position - GetTopRow();
+    SetRowCount(VisibleRows.Count());
+    const int fullyVisible = VisibleRowCount();
+    if (k >= fullyVisible) SetTopRow(GetTopRow() + k - fullyVisible);
+    InvalidateGrid();
+}
+
+void TPropGrid::CollapseRow(TPropObject* row) {
+    JustToggled = true;
+    RemoveVisibleSubtree(row, VisibleRows.IndexOf(row) + 1);
+    SetRowCount(VisibleRows.Count());
+    InvalidateGrid();
+}
+
+void TPropGrid::CommitRow(int index, const std::string& text, bool autoOnly) {
+    TPropObject* row = RowAt(index);
+    if (autoOnly && !row->Editor->GetAttributes().Contains(paAutoUpdate)) return;
+    row->SetValueText(text);
+}
+
+void TPropGrid::EditCurrentRow() { RowAt(GetRow())->Editor->Edit(); }
+
+bool TPropGrid::SelectCell(int col, int row) {
+    const bool result = col == 1;
+    if (!result) return false;
+    TInplaceEdit* editor = InplaceEditor();
+    if (row != GetRow() && editor != nullptr && editor->GetModified() && GetRow() < VisibleRows.Count()) {
+        CommitRow(GetRow(), editor->GetText(), false);
+        editor->SetModified(false);
+    }
+    if (row < VisibleRows.Count() && RowAt(row)->IsBoolean) HideEditor();
+    else if (editor != nullptr && !(editor->HandleAllocated() && IsWindowVisible(editor->Handle()))) ShowEditor();
+    return result;
+}
+
+// A grid emptied by an interrupted rebuild may still count rows it no longer has.
+std::string TPropGrid::GetEditText(int, int row) {
+    return row < VisibleRows.Count() ? RowAt(row)->GetValueText() : std::string();
+}
+
+void TPropGrid::SetEditText(int, int row, const std::string& value) {
+    if (FSettingEditorText || row >= VisibleRows.Count()) return;
+    CommitRow(row, value, true);
+}
+
+void TPropGrid::ColWidthsChanged() {
+    if (!InColumnResize) TDrawGrid::ColWidthsChanged();
+}
+
+void TPropGrid::InvalidateBoolRect() { InvalidateRect(BoolRect); }
+
+void TPropGrid::SetCursorNow(TCursor cursor) {
+    SetCursor(cursor);
+    ::SetCursor(Screen->Cursors(cursor));
+}
+
+void TPropGrid::MouseDown(TMouseButton, TShiftState, int x, int y) {
+    if (CanFocus()) SetFocus();
+    if (Sizing) EndSizing();
+    const TGridCoord cell = MouseCoord(x, y);
+    if (cell.Y < 0) return;
+    if (DividerAt(x) == 0) {
+        Sizing = true;
+        DrawSizingLine(x);
+        SizingX = x;
+        return;
+    }
+    TPropObject* row = RowAt(cell.Y);
+    if (x < row->Indent + ImageWidth + 2) {
+        row->SetExpanded(!row->Expanded);
+    } else if (cell.X == 1 && row->IsBoolean) {
+        const SIZE image = Inspector->BooleanImageSize();
+        RECT r = CellRect(1, cell.Y);
+        r.left += 2;
+        r.top = (r.top + r.bottom - image.cy) / 2;
+        r.right = r.left + image.cx;
+        r.bottom = r.top + image.cy;
+        BoolRect = r;
+        if (Contains(BoolRect, x, y)) {
+            BoolPressed = true;
+            BoolHot = true;
+            InvalidateBoolRect();
+        }
+    }
+    if (cell.Y != GetRow()) SetRow(cell.Y);
+}
+
+void TPropGrid::MouseMove(TShiftState shift, int x, int y) {
+    if (BoolPressed) {
+        const bool inside = Contains(BoolRect, x, y);
+        if (inside != BoolHot) {
+            BoolHot = inside;
+            InvalidateBoolRect();
+        }
+        return;
+    }
+    if (Sizing) {
+        x = std::max(x, 32);
+        x = std::min(x, GetWidth() - 32);
+        if (x == SizingX) return;
+        DrawSizingLine(SizingX);
+        DrawSizingLine(x);
+        SizingX = x;
+        return;
+    }
+    const bool leftDown = shift.Contains(ssLeft);
+    if (leftDown && !JustToggled) {
+        const TGridCoord cell = MouseCoord(x, y);
+        if (cell.Y >= 0 && cell.Y != GetRow()) SetRow(cell.Y);
+    }
+    const TCursor cursor = DividerAt(x) == 0 && !leftDown ? crHSplit : crDefault;
+    if (cursor != GetCursor()) SetCursorNow(cursor);
+}
+
+void TPropGrid::MouseUp(TMouseButton, TShiftState, int x, int y) {
+    JustToggled = false;
+    if (BoolPressed) {
+        BoolPressed = false;
+        BoolHot = Contains(BoolRect, x, y);
+        if (BoolHot) {
+            BoolHot = false;
+            RowAt(GetRow())->Editor->Edit();
+            InvalidateBoolRect();
+        }
+    } else if (Sizing) {
+        EndSizing();
+        const int width = SizingX + 1;
+        try {
+            TFlagGuard resizing(InColumnResize);
+            SetColWidths(0, width);
+            FitValueColumn();
+        } catch (...) {
+            TDrawGrid::ColWidthsChanged();
+            throw;
+        }
+        TDrawGrid::ColWidthsChanged();
+    }
+}
+
+void TPropGrid::WMLButtonDblClk(TMessage& message) {
+    const int x = static_cast<short>(LOWORD(message.LParam));
+    const int y = static_cast<short>(HIWORD(message.LParam));
+    const TGridCoord cell = MouseCoord(x, y);
+    if (cell.Y < 0) return;
+    SetRow(cell.Y);
+    if (cell.X == 0) {
+        TPropObject* row = RowAt(cell.Y);
+        row->SetExpanded(!row->Expanded);
+    }
+}
+
+void TPropGrid::WMWindowPosChanged(TMessage& message) {
+    TDrawGrid::WMWindowPosChanged(message);
+    FitValueColumn();
+}
+
+int TPropGrid::DividerAt(int x) const {
+    int sum = 0;
+    for (int i = 0; i < GetColCount(); ++i) {
+        sum += GetColWidths(i);
+        if (std::abs(x - sum) < 3) return i;
+    }
+    return -1;
+}
+
+void TPropGrid::DrawSizingLine(int x) {
+    TCanvas& canvas = Canvas();
+    TPen kept;
+    kept.Assign(&canvas.Pen());
+    try {
+        canvas.Pen().SetColor(clWhite);
+        canvas.Pen().SetStyle(psSolid);
+        canvas.Pen().SetMode(pmXor);
+        canvas.Pen().SetWidth(1);
+        canvas.MoveTo(x, 0);
+        canvas.LineTo(x, GetHeight());
+    } catch (...) {
+        canvas.Pen().Assign(&kept);
+        throw;
+    }
+    canvas.Pen().Assign(&kept);
+}
+
+void TPropGrid::EndSizing() {
+    Sizing = false;
+    DrawSizingLine(SizingX);
+    SetCursorNow(crDefault);
+}
+
+void TPropGrid::FitValueColumn() {
+    if (!GetVisible()) return;
+    int minPos = 0;
+    int maxPos = 0;
+    GetScrollRange(Handle(), SB_VERT, &minPos, &maxPos);
+    const int scrollBar = minPos != maxPos ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    SetColWidths(1, GetWidth() - GetColWidths(0) - scrollBar - 2 * GetSystemMetrics(SM_CXBORDER) - 3);
+}

@@ -1,0 +1,70 @@
+#include "inspector/PropObject.h"
+
+#include <algorithm>
+
+#include "core/ClassBuilder.h"
+#include "core/Lists.h"
+#include "core/TextCase.h"
+#include "framework/StringEditor.h"
+#include "inspector/PropGrid.h"
+
+const TClass& TPropObject::StaticClass() {
+    static const TClass& cls = TClassBuilder<TPropObject, TObject>("TPropObject").Build();
+    return cls;
+}
+
+const TClass& TMethodObject::StaticClass() {
+    static const TClass& cls = TClassBuilder<TMethodObject, TPropObject>("TMethodObject").Build();
+    return cls;
+}
+
+TPropObject* TPropList::Items(int index) const {
+    CheckListIndex(index, Count());
+    return FItems[static_cast<size_t>(index)].get();
+}
+
+void TPropList::Add(std::unique_ptr<TPropObject> row) { FItems.push_back(std::move(row)); }
+
+void TPropList::Clear() {
+    // Moved out first so that a row freed here never sees a half-emptied list.
+    auto items = std::move(FItems);
+    FItems.clear();
+    for (auto& row : items) row.reset();
+}
+
+void TPropList::Sort(const std::function<int(const TPropObject&, const TPropObject&)>& compare) {
+    std::sort(FItems.begin(), FItems.end(), [&](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+}
+
+TPropObject::TPropObject(TPropObject* parent, const std::string& name, std::unique_ptr<TPropertyEditor> editor)
+    : Editor(std::move(editor)), Name(name) {
+    Indent = parent != nullptr ? parent->Indent + 8 : 0;
+    ValueText = GetValueText();
+    const std::string v = UpperCase(Editor->GetValue());
+    IsBoolean = dynamic_cast<TStringProperty*>(Editor.get()) == nullptr && (v == "TRUE" || v == "FALSE");
+}
+
+void TPropObject::GetValueText(std::string& text) { text = Editor->GetValue(); }
+void TPropObject::SetValueText(const std::string& text) { Editor->SetValue(text); }
+
+std::string TPropObject::GetValueText() {
+    std::string text;
+    GetValueText(text);
+    return text;
+}
+
+void TPropObject::SetExpanded(bool value) {
+    if (value == Expanded || SubRows.Count() == 0) return;
+    Expanded = value;
+    if (value) Grid->ExpandRow(this);
+    else Grid->CollapseRow(this);
+}
+
+bool TPropObject::UpdateValueText() {
+    std::string text = GetValueText();
+    if (text == ValueText) return false;
+    ValueText = std::move(text);
+    return true;
+}
+
+bool TPropObject::IsTrue() { return UpperCase(Editor->GetValue()) == "TRUE"; }
