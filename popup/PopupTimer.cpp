@@ -1,0 +1,32 @@
+// The caret-anchored list that opens after a pause, with items fetched for a kind of values.
+#include "popup/PopCtrls.h"
+
+void TPopupListbox::DelayPopup(TWinControl* control, HWND wnd, int32_t kind, UINT delay) {
+    TWinControl* old = DelayedControl;
+    DelayedControl = control;
+    if (old != nullptr) Unwatch(old);
+    if (control != nullptr) control->FreeNotification(this);
+    DelayedWindow = wnd;
+    Kind = kind;
+    SetTimer(Handle(), PopupTimer, delay, nullptr);
+}
+
+void TPopupListbox::StopTimer() { KillTimer(Handle(), PopupTimer); }
+
+void TPopupListbox::DelayedPopup() {
+    if (DelayedControl == nullptr) return;
+    TStrings* items = GetItems();
+    if (AlwaysRefresh || Kind != FLastKind || items->Count() == 0) {
+        FLastKind = Kind;
+        items->BeginUpdate();
+        try {
+            items->Clear();
+            OnGetItems(this, Kind, items);
+        } catch (...) {
+            items->EndUpdate();
+            throw;
+        }
+        items->EndUpdate();
+    }
+    if (items->Count() > 0) PopupAtCaret(DelayedControl, DelayedWindow);
+}
