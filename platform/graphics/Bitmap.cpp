@@ -7,6 +7,7 @@
 #include "core/Format.h"
 #include "graphics/BmpFormat.h"
 #include "graphics/PixelBuffer.h"
+#include "graphics/XpmFormat.h"
 #include "windowing/DeviceContext.h"
 #include "windowing/Drawing.h"
 
@@ -104,8 +105,9 @@ void TBitmap::Draw(TCanvas& canvas, const RECT& rect) const {
                Canvas().GetHandle(), 0, 0, FWidth, FHeight, canvas.GetCopyMode());
 }
 
-void TBitmap::LoadFromBytes(std::span<const uint8_t> data) {
-    const TDecodedBmp bmp = DecodeBmp(data);
+void TBitmap::LoadFromBytes(std::span<const uint8_t> data) { TakeDecoded(DecodeBmp(data)); }
+
+void TBitmap::TakeDecoded(const TDecodedBmp& bmp) {
     ReplaceHandle(CreateBitmapFromPixels(bmp.Pixels, bmp.Monochrome), bmp.Pixels.Width, bmp.Pixels.Height);
     FMonochrome = bmp.Monochrome;
     switch (bmp.BitCount) {
@@ -134,12 +136,15 @@ std::vector<uint8_t> TBitmap::SaveToBytes() const {
 
 void TBitmap::LoadFromResourceName(const std::string& name) {
     const QString base = QString::fromStdString(name);
-    const QStringList candidates = base.startsWith(':') ? QStringList{base} : QStringList{":/" + base, ":/" + base + ".bmp"};
+    const QStringList candidates =
+        base.startsWith(':') ? QStringList{base} : QStringList{":/" + base, ":/" + base + ".bmp", ":/" + base + ".xpm"};
     for (const QString& path : candidates) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = file.readAll();
-        LoadFromBytes(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())));
+        const std::span data(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+        if (path.endsWith(".xpm", Qt::CaseInsensitive)) TakeDecoded(DecodeXpm(data));
+        else LoadFromBytes(data);
         return;
     }
     throw EInvalidGraphicOperation(Format("Resource %s not found", name));

@@ -11,6 +11,8 @@ enum TPixelFormat : uint8_t { pfDevice, pf1bit, pf4bit, pf8bit, pf24bit, pf32bit
 
 PTypeInfo TypeInfo_TPixelFormat();
 
+struct TDecodedBmp;
+
 class TBitmap : public TGraphic {
     OI_DECLARE_CLASS(TBitmap)
 public:
@@ -28,8 +30,8 @@ public:
 
     void LoadFromBytes(std::span<const uint8_t> data) override;
     std::vector<uint8_t> SaveToBytes() const override;
-    // Reads a BMP compiled into the program: a resource path (":/...") or a name under ":/"
-    // (tried as given and with ".bmp").
+    // Reads a BMP or XPM image compiled into the program: a resource path (":/...") or a name
+    // under ":/" (tried as given, with ".bmp" and with ".xpm").
     void LoadFromResourceName(const std::string& name);
     // Copies another bitmap, draws any other graphic, or empties the bitmap for null.
     void Assign(const TPersistent* source) override;
@@ -47,6 +49,7 @@ private:
     friend class TBitmapCanvas;
     // Takes ownership of `handle` (null for an empty bitmap) after the canvas lets go of the old one.
     void ReplaceHandle(HBITMAP handle, int width, int height);
+    void TakeDecoded(const TDecodedBmp& bmp);
     void FreeContext() const;
     void CanvasChanged(TObject* sender);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Surface.h"
+#include "graphics/XpmFormat.h"
 #include "windowing/Windows.h"
 
 namespace {
@@ -121,6 +122,31 @@ TEST(Bitmap, LoadsFromProgramResourcesByNameOrPath) {
     TBitmap bitmap;
     EXPECT_THROW(bitmap.LoadFromResourceName("NOSUCHBITMAP"), EInvalidGraphicOperation);
     EXPECT_TRUE(bitmap.GetEmpty());
+}
+
+TEST(Bitmap, LoadsXpmResourcesAtTheSmallestDepthThatHoldsTheirColours) {
+    TBitmap colours;
+    colours.LoadFromResourceName("TESTXPM");
+    ASSERT_EQ(colours.GetWidth(), 3);
+    ASSERT_EQ(colours.GetHeight(), 2);
+    EXPECT_EQ(colours.GetPixelFormat(), pf4bit);
+    EXPECT_FALSE(colours.GetMonochrome());
+    const TColor expected[2][3] = {{clRed, clWhite, clBlue}, {clLime, clBlue, clRed}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(colours.Canvas().GetPixel(x, y), expected[y][x]) << x << "," << y;
+
+    TBitmap mono;
+    mono.LoadFromResourceName(":/TESTMONO.xpm");
+    EXPECT_EQ(mono.GetPixelFormat(), pf1bit);
+    EXPECT_TRUE(mono.GetMonochrome());
+    EXPECT_EQ(mono.Canvas().GetPixel(0, 0), clBlack);
+    EXPECT_EQ(mono.Canvas().GetPixel(1, 0), clWhite);
+    EXPECT_EQ(mono.Canvas().GetPixel(1, 1), clBlack);
+}
+
+TEST(Bitmap, ReadsMalformedXpmAsInvalidGraphic) {
+    const std::string text = "/* XPM */\nstatic const char* x[] = {\"2 2 1 1\", \"a c #FF0000\", \"aa\"};";
+    EXPECT_THROW(DecodeXpm(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())), EInvalidGraphic);
 }
 
 }  // namespace

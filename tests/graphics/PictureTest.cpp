@@ -6,6 +6,7 @@
 #include "SampleFiles.h"
 #include "ChangeCounter.h"
 #include "Surface.h"
+#include "graphics/GraphicErrors.h"
 #include "graphics/GraphicFormats.h"
 #include "graphics/Picture.h"
 
@@ -116,6 +117,25 @@ TEST(Picture, AssignCopiesTheGraphicAndAccessorsReplaceOtherKinds) {
     copy.Assign(&empty);
     EXPECT_EQ(copy.GetGraphic(), nullptr);
     EXPECT_EQ(counter.Count, 4);
+}
+
+TEST(Picture, LayoutBitmapValueLoadsAResourceAndKeepsThePictureWhenItIsMissing) {
+    TPicture picture;
+    TChangeCounter counter;
+    picture.OnChange = counter.Event();
+    EXPECT_TRUE(picture.ReadLayoutValue("bitmap", "TESTBITMAP"));
+    ASSERT_NE(picture.GetGraphic(), nullptr);
+    EXPECT_EQ(picture.GetGraphic()->ClassName(), "TBitmap");
+    EXPECT_EQ(picture.GetWidth(), 3);
+    EXPECT_EQ(picture.Bitmap().Canvas().GetPixel(2, 0), clRed);
+    EXPECT_EQ(counter.Count, 1);
+
+    const TGraphic* held = picture.GetGraphic();
+    EXPECT_THROW(picture.ReadLayoutValue("Bitmap", "NO_SUCH_RESOURCE"), EInvalidGraphicOperation);
+    EXPECT_EQ(picture.GetGraphic(), held);
+    EXPECT_EQ(counter.Count, 1);
+    // Other names are not the picture's: the layout reader reports them.
+    EXPECT_FALSE(picture.ReadLayoutValue("Icon", "TESTBITMAP"));
 }
 
 }  // namespace
