@@ -1,13 +1,12 @@
 #include "core/RegIniFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "core/FileReplace.h"
 #include "core/Format.h"
 #include "core/IniText.h"
 #include "core/Strings.h"
@@ -48,26 +47,6 @@ TIniValues ReadValues(const fs::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return ParseIniSection(text.str()).value_or(TIniValues{});
-}
-
-// Writes the whole text beside `file` and renames it into place.
-bool ReplaceFile(const fs::path& file, const std::string& text) {
-    std::string temp = (file.parent_path() / (".settings-XXXXXX")).string();
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = write(fd, text.data() + written, text.size() - written);
-        if (n <= 0) break;
-        written += static_cast<size_t>(n);
-    }
-    const bool ok = written == text.size() && fsync(fd) == 0;
-    close(fd);
-    if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
-        unlink(temp.c_str());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -124,6 +103,6 @@ void TRegIniFile::WriteString(const std::string& section, const std::string& nam
             break;
         }
     if (!replaced) values.emplace_back(name, value);
-    if (!storable || !ReplaceFile(file, FormatIniSection(section, values)))
+    if (!storable || !ReplaceFileContents(file.string(), FormatIniSection(section, values), 0600).Ok())
         throw ERegistryException(Format("Failed to set data for '%s'", name));
 }

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <fstream>
 #include <sstream>
 
+#include "FileFaults.h"
 #include "MessageOf.h"
 #include "core/RegIniFile.h"
 #include "core/Strings.h"
@@ -86,16 +84,11 @@ TEST_F(SettingsStore, AFailedWriteLeavesTheOldFileWholeAndReports) {
     reg.WriteString("S", "Keep", "old");
     const std::string before = FileText(reg.Folder() / "S.ini");
 
-    // Files may not grow past a few bytes: the new section text cannot be written.
-    struct rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tiny = saved;
-    tiny.rlim_cur = 8;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const std::string message = MessageOf<ERegistryException>([&] { reg.WriteString("S", "Fresh", std::string(100, 'x')); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-
+    std::string message;
+    {
+        const TFileSizeLimit fullDisk(8);
+        message = MessageOf<ERegistryException>([&] { reg.WriteString("S", "Fresh", std::string(100, 'x')); });
+    }
     EXPECT_EQ(message, "Failed to set data for 'Fresh'");
     EXPECT_EQ(FileText(reg.Folder() / "S.ini"), before);
     int files = 0;
@@ -103,6 +96,15 @@ TEST_F(SettingsStore, AFailedWriteLeavesTheOldFileWholeAndReports) {
     EXPECT_EQ(files, 1);
     EXPECT_EQ(MessageOf<ERegistryException>([&] { reg.WriteString("S", "Bad=Name", "1"); }), "Failed to set data for 'Bad=Name'");
     EXPECT_EQ(MessageOf<ERegistryException>([&] { reg.WriteString("S", "Name", "two\nlines"); }), "Failed to set data for 'Name'");
+}
+
+TEST_F(SettingsStore, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
+    TRegIniFile reg("Key");
+    reg.WriteString("S", "Keep", "old");
+    const std::string before = FileText(reg.Folder() / "S.ini");
+    EXPECT_TRUE(CrashBeforeRename([&] { reg.WriteString("S", "Fresh", "new"); }));
+    EXPECT_EQ(FileText(reg.Folder() / "S.ini"), before);
+    EXPECT_EQ(TRegIniFile("Key").ReadString("S", "Fresh", "-"), "-");
 }
 
 TEST_F(SettingsStore, AKeyThatCannotBeCreatedRaisesOnWrite) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FileFaults.h"
 #include "SampleFiles.h"
 #include "ChangeCounter.h"
 #include "Surface.h"
@@ -90,6 +91,42 @@ TEST_F(PictureFiles, FailedSavingLeavesTheOldFileWhole) {
     EXPECT_THROW(picture.SaveToFile((FDir / "taken.bmp").string()), EFileError);
     EXPECT_THROW(picture.SaveToFile((FDir / "no-folder" / "x.bmp").string()), EFileError);
     EXPECT_EQ(FileCount(), 2u);
+}
+
+TEST_F(PictureFiles, SavingOverAFileGoesThroughATemporaryFile) {
+    const std::string path = (FDir / "over.bmp").string();
+    TPicture picture;
+    picture.SetGraphic(MakeSurface(3, 3, clRed).get());
+    picture.SaveToFile(path);
+    const std::vector<uint8_t> old = Read(path);
+    picture.SetGraphic(MakeSurface(40, 40, clBlue).get());
+
+    {
+        const TFileSizeLimit fullDisk(64);
+        try {
+            picture.SaveToFile(path);
+            ADD_FAILURE() << "a write past the disk's room must fail";
+        } catch (const EFileError& e) {
+            EXPECT_EQ(e.Message.rfind("Cannot write file \"" + path + "\". ", 0), 0u) << e.Message;
+        }
+    }
+    EXPECT_EQ(Read(path), old);
+    EXPECT_EQ(FileCount(), 1u);
+
+    EXPECT_TRUE(CrashBeforeRename([&] { picture.SaveToFile(path); }));
+    EXPECT_EQ(Read(path), old);
+
+    if (geteuid() != 0) {
+        fs::permissions(FDir, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_THROW(picture.SaveToFile(path), EFileError);
+        fs::permissions(FDir, fs::perms::owner_all);
+        EXPECT_EQ(Read(path), old);
+    }
+
+    picture.SaveToFile(path);
+    TPicture loaded;
+    loaded.LoadFromFile(path);
+    EXPECT_EQ(loaded.GetWidth(), 40);
 }
 
 TEST(Picture, AssignCopiesTheGraphicAndAccessorsReplaceOtherKinds) {
