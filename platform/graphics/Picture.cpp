@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/ClassBuilder.h"
+#include "core/TextCase.h"
 #include "graphics/GraphicFormats.h"
 
 const TClass& TPicture::StaticClass() {
@@ -71,4 +72,13 @@ void TPicture::Assign(const TPersistent* source) {
         return;
     }
     TPersistent::Assign(source);
+}
+
+bool TPicture::ReadLayoutValue(const std::string& name, const std::string& value) {
+    if (!SameText(name, "Bitmap")) return TPersistent::ReadLayoutValue(name, value);
+    // Loaded aside first, so that a missing resource leaves the picture as it was.
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->LoadFromResourceName(value);
+    Hold(std::move(bitmap));
+    return true;
 }

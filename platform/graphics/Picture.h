@@ -33,6 +33,9 @@ public:
     void SaveToFile(const std::string& fileName) const;
     // Copies a picture's graphic or a graphic; null removes the graphic.
     void Assign(const TPersistent* source) override;
+    // A layout's `Bitmap = 'NAME'` loads the bitmap resource NAME (see
+    // TBitmap::LoadFromResourceName), so a form can hold a picture compiled into the program.
+    bool ReadLayoutValue(const std::string& name, const std::string& value) override;
 
     TNotifyEvent OnChange;
 

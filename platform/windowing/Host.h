@@ -21,6 +21,9 @@ enum class KeyAction { Press, Release };
 BOOL InjectKey(KeyAction action, int vk, UINT modifiers, const std::string& text);
 // Sends an input-method commit of the text to the host of the active window.
 BOOL InjectInputMethodCommit(const std::string& text);
+// Asks the host of a top-level window to close, as the window manager does when the user
+// clicks the frame's close button. False when the window has no host.
+BOOL InjectClose(HWND hwnd);
 
 // Writes the image of the window's top-level host, cut to the window's rectangle, as PNG.
 BOOL SaveWindowImage(HWND hwnd, const std::string& path);

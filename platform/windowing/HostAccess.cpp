@@ -1,5 +1,6 @@
 // Input injected at the hosts as Qt events (the path real input takes), screenshots and
 // what a host shows.
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -127,6 +128,16 @@ BOOL InjectInputMethodCommit(const std::string& text)
     QInputMethodEvent e;
     e.setCommitString(QString::fromStdString(text));
     QCoreApplication::sendEvent(host, &e);
+    return TRUE;
+}
+
+BOOL InjectClose(HWND hwnd)
+{
+    WindowData* w = Lookup(hwnd);
+    if (!w || !w->host)
+        return FALSE;
+    QCloseEvent e;
+    QCoreApplication::sendEvent(w->host.get(), &e);
     return TRUE;
 }
 

@@ -101,6 +101,13 @@ void Wheel(HWND hwnd, POINT client, int notches)
     ProcessMessages();
 }
 
+void Close(HWND hwnd)
+{
+    if (!InjectClose(hwnd))
+        throw std::runtime_error("not a top-level window with a host");
+    ProcessMessages();
+}
+
 void KeyDown(int vk, UINT modifiers) { SendKey(KeyAction::Press, vk, modifiers, KeyText(vk, modifiers)); }
 
 void KeyUp(int vk, UINT modifiers) { SendKey(KeyAction::Release, vk, modifiers, KeyText(vk, modifiers)); }

@@ -19,6 +19,8 @@ void DoubleClick(HWND hwnd, POINT client, int button = VK_LBUTTON);
 // Press at `from`, move in steps to `to` (client coordinates of the same window), release.
 void Drag(HWND hwnd, POINT from, POINT to, int steps = 4);
 void Wheel(HWND hwnd, POINT client, int notches);
+// Closes a top-level window the way the close button of its frame does.
+void Close(HWND hwnd);
 
 // A key press and release (VK code, MOD_xxx flags) with the text the key types.
 void PressKey(int vk, UINT modifiers = 0);

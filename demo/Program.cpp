@@ -1,0 +1,20 @@
+#include "demo/Program.h"
+
+#include "demo/MainForm.h"
+
+int RunProgram() {
+    try {
+        Application->Initialize();
+        // The forms go when the loop ends, or when an error leaves it, while the window
+        // system they live in is still whole.
+        struct FormsGuard {
+            ~FormsGuard() { Application->DestroyComponents(); }
+        } forms;
+        TForm1* form1 = nullptr;
+        Application->CreateForm(form1);
+        Application->Run();
+    } catch (Exception& error) {
+        Application->ShowException(error);
+    }
+    return 0;
+}
