@@ -8,22 +8,24 @@ namespace {
 
 class BasicEditorsTest : public FrameworkTest {
 protected:
-    // Sets `text` through the default editor of `prop` on a fresh sample; returns the value
-    // text afterwards, or the message of the exception raised (which must leave the value
+    // Sets `text` through the default editor of `prop` on two fresh samples; returns the value
+    // text afterwards, or the message of the exception raised (which must leave both samples
     // and the designer untouched).
     std::string SetText(const std::string& prop, const std::string& text) {
-        TSample sample(nullptr);
-        auto editor = EditorOf({&sample}, prop);
+        TSample first(nullptr), second(nullptr);
+        auto editor = EditorOf({&first, &second}, prop);
         const std::string before = editor->GetValue();
         try {
             editor->SetValue(text);
         } catch (const Exception& e) {
-            EXPECT_EQ(editor->GetValue(), before) << prop << " " << text;
+            for (TSample* sample : {&first, &second})
+                EXPECT_EQ(EditorOf({sample}, prop)->GetValue(), before) << prop << " " << text;
             EXPECT_EQ(Designer.ModifiedCount, 0);
             return "error: " + e.Message;
         }
         EXPECT_EQ(Designer.ModifiedCount, 1);
         Designer.ModifiedCount = 0;
+        EXPECT_EQ(EditorOf({&second}, prop)->GetValue(), editor->GetValue()) << prop << " " << text;
         return editor->GetValue();
     }
 };

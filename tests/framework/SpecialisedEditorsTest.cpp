@@ -68,19 +68,20 @@ protected:
         FrameworkTest::TearDown();
     }
 
-    // The value text after `text` is set through editor E on property `prop`, or the
-    // message raised (which must leave the value unchanged).
+    // The value text after `text` is set through editor E on property `prop` of two objects,
+    // or the message raised (which must leave both objects unchanged).
     template <class E>
     std::string Through(const std::string& prop, const std::string& text) {
-        TStyled styled(nullptr);
-        auto editor = Make<E>({&styled}, prop);
+        TStyled first(nullptr), second(nullptr);
+        auto editor = Make<E>({&first, &second}, prop);
         const std::string before = editor->GetValue();
         try {
             editor->SetValue(text);
         } catch (const Exception& e) {
-            EXPECT_EQ(editor->GetValue(), before);
+            for (TStyled* styled : {&first, &second}) EXPECT_EQ(Make<E>({styled}, prop)->GetValue(), before) << prop << " " << text;
             return "error: " + e.Message;
         }
+        EXPECT_EQ(Make<E>({&second}, prop)->GetValue(), editor->GetValue()) << prop << " " << text;
         return editor->GetValue();
     }
 
@@ -119,6 +120,11 @@ TEST_F(SpecialisedEditors, ValueTextsAndParsing) {
         {&SpecialisedEditors::Through<TCursorProperty>, "Cursor", "-1", "-1"},
         {&SpecialisedEditors::Through<TCursorProperty>, "Cursor", "CRHANDPOINT", "crHandPoint"},
         {&SpecialisedEditors::Through<TCursorProperty>, "Cursor", "40000", "error: Value must be between -32768 and 32767"},
+        {&SpecialisedEditors::Through<TCursorProperty>, "Cursor", "crBogus", "error: 'crBogus' is not a valid integer value"},
+        {&SpecialisedEditors::Through<TFontCharsetProperty>, "Charset", "KLINGON_CHARSET", "error: 'KLINGON_CHARSET' is not a valid integer value"},
+        {&SpecialisedEditors::Through<TTabOrderProperty>, "TabOrder", "-2", "error: Value must be between -1 and 32767"},
+        {&SpecialisedEditors::Through<TTabOrderProperty>, "TabOrder", "first", "error: 'first' is not a valid integer value"},
+        {&SpecialisedEditors::Through<TTabOrderProperty>, "TabOrder", "3", "3"},
         {&SpecialisedEditors::Through<TModalResultProperty>, "ModalResult", "6", "mrYes"},
         {&SpecialisedEditors::Through<TModalResultProperty>, "ModalResult", "11", "11"},
         {&SpecialisedEditors::Through<TModalResultProperty>, "ModalResult", "-1", "-1"},
