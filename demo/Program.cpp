@@ -4,6 +4,11 @@
 
 int RunProgram() {
     try {
+        // The inspector's registrations and pictures outlive every window that uses them.
+        ObjInspStartup();
+        struct ShutdownGuard {
+            ~ShutdownGuard() { ObjInspShutdown(); }
+        } shutdown;
         Application->Initialize();
         // The forms go when the loop ends, or when an error leaves it, while the window
         // system they live in is still whole.

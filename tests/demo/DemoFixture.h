@@ -1,6 +1,7 @@
 #pragma once
-// The fixture of the demo's tests: the main window shown with its inspector, message boxes
-// answered and recorded, and helpers that click controls and read the inspector's rows.
+// The fixture of the demo's tests: the inspector's start-up done, the main window shown with
+// its inspector, message boxes answered and recorded, and helpers that click controls and
+// read and click the inspector's rows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 class DemoTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ObjInspStartup();
         FPrevious = SetMessageBoxHandler([this](const std::string& text, const std::string&, UINT) {
             Messages.push_back(text);
             return 1;
@@ -26,6 +28,7 @@ protected:
         Form.reset();
         UiDriver::ProcessMessages();
         SetMessageBoxHandler(FPrevious);
+        ObjInspShutdown();
     }
 
     TObjectInspector& Inspector() { return *Form->Inspector; }
@@ -35,6 +38,19 @@ protected:
         UiDriver::Click(Form->Handle(), {control->GetLeft() + control->GetWidth() / 2,
                                          control->GetTop() + control->GetHeight() / 2});
         UiDriver::ProcessMessages();
+    }
+    // Clicks the value of a top-level row of the properties page.
+    void ClickValueOf(const std::string& name) {
+        TPropGrid& grid = *Inspector().PropGrid;
+        for (int row = 0; row < grid.VisibleRows.Count(); ++row) {
+            if (grid.RowAt(row)->Name != name) continue;
+            if (row < grid.GetTopRow() || row >= grid.GetTopRow() + grid.VisibleRowCount()) grid.SetTopRow(row);
+            const RECT r = grid.CellRect(1, row);
+            UiDriver::Click(grid.Handle(), {r.left + 20, (r.top + r.bottom) / 2});
+            UiDriver::ProcessMessages();
+            return;
+        }
+        ADD_FAILURE() << "no row " << name;
     }
     int ListedCount() { return Inspector().Components->GetItems()->Count(); }
     TPersistent* Inspected() {

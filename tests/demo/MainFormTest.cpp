@@ -137,3 +137,15 @@ TEST_F(DemoTest, ClosingTheInspectorHidesItUntilTheNextClick) {
     EXPECT_EQ(Inspected(), Form->SpeedButton1);
     EXPECT_EQ(ListedCount(), 2);
 }
+
+TEST_F(DemoTest, EditingTheCaptionOfButton1ChangesTheButtonAsYouType) {
+    ClickOn(Form->Button1);
+    ClickValueOf("Caption");
+    UiDriver::Type("Go");
+    EXPECT_EQ(Form->Button1->GetText(), "Go");
+    UiDriver::Type(" on");
+    EXPECT_EQ(Form->Button1->GetText(), "Go on");
+    EXPECT_EQ(Value("Caption"), "Go on");
+    EXPECT_TRUE(Messages.empty());
+    UiDriver::Screenshot(Form->Handle(), "demo_caption_edited");
+}
