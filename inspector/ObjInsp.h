@@ -4,6 +4,7 @@
 #include "inspector/CustomDesigner.h"
 #include "inspector/ObjectInspector.h"
 #include "inspector/PropGrid.h"
+#include "inspector/PropInplaceEditor.h"
 #include "inspector/PropObject.h"
 #include "inspector/Startup.h"
 #include "inspector/ValueListDrawers.h"

@@ -58,6 +58,7 @@ TPropGrid::TPropGrid(TObjectInspector* inspector, TWinControl* page) : TDrawGrid
 TPropGrid::~TPropGrid() {
     Rows.Clear();
     VisibleRows.Clear();
+    if (PropEditor() != nullptr) PropEditor()->ClearRow();
 }
 
 TPropObject* TPropGrid::RowAt(int index) const { return static_cast<TPropObject*>(VisibleRows.Items(index)); }
@@ -90,28 +91,24 @@ void TPropGrid::ShowGrid(bool makeVisible) {
 void TPropGrid::ClearRows() {
     Rows.Clear();
     VisibleRows.Clear();
+    // The editor's row is gone with the others: it reads no row until it loads a new one.
+    if (PropEditor() != nullptr) PropEditor()->ClearRow();
     BoolPressed = false;
     BoolHot = false;
     HideEditor();
     // Text typed for the old rows must never reach a row of the new ones.
-    if (InplaceEditor() != nullptr) InplaceEditor()->SetModified(false);
+    if (PropEditor() != nullptr) PropEditor()->SetModified(false);
 }
 
 void TPropGrid::UpdateValues() {
-    if (InplaceEditor() == nullptr) return;
-    RefreshEditorText();
+    if (PropEditor() == nullptr) return;
+    {
+        // The editor takes the value as it now is, which is no edit to commit.
+        TFlagGuard setting(FSettingEditorText);
+        PropEditor()->RefreshText();
+    }
     for (int i = 0; i < VisibleRows.Count(); ++i)
         if (RowAt(i)->UpdateValueText()) InvalidateCell(1, i);
-}
-
-// Only an editor on show was loaded from a row of the present set.
-void TPropGrid::RefreshEditorText() {
-    TInplaceEdit* editor = InplaceEditor();
-    if (!editor->HandleAllocated() || !IsWindowVisible(editor->Handle()) || GetRow() >= VisibleRows.Count()) return;
-    const std::string text = RowAt(GetRow())->GetValueText();
-    if (text == editor->GetText()) return;
-    TFlagGuard setting(FSettingEditorText);
-    editor->SetText(text);
 }
 
 void TPropGrid::AppendVisibleSubtree(TPropObject* row, int& position) {
@@ -160,15 +157,20 @@ void TPropGrid::EditCurrentRow() { RowAt(GetRow())->Editor->Edit(); }
 bool TPropGrid::SelectCell(int col, int row) {
     const bool result = col == 1;
     if (!result) return false;
-    TInplaceEdit* editor = InplaceEditor();
-    if (row != GetRow() && editor != nullptr && editor->GetModified() && GetRow() < VisibleRows.Count()) {
-        CommitRow(GetRow(), editor->GetText(), false);
-        editor->SetModified(false);
+    TPropInplaceEditor* editor = PropEditor();
+    if (row != GetRow() && editor != nullptr) {
+        if (editor->GetModified() && GetRow() < VisibleRows.Count()) {
+            CommitRow(GetRow(), editor->GetText(), false);
+            editor->SetModified(false);
+        }
+        editor->RestoreList();
     }
     if (row < VisibleRows.Count() && RowAt(row)->IsBoolean) HideEditor();
     else if (editor != nullptr && !(editor->HandleAllocated() && IsWindowVisible(editor->Handle()))) ShowEditor();
     return result;
 }
+
+TInplaceEdit* TPropGrid::CreateEditor() { return new TPropInplaceEditor(this); }
 
 // A grid emptied by an interrupted rebuild may still count rows it no longer has.
 std::string TPropGrid::GetEditText(int, int row) {

@@ -6,6 +6,7 @@
 
 #include "controls/Grids.h"
 #include "core/Lists.h"
+#include "inspector/PropInplaceEditor.h"
 #include "inspector/PropObject.h"
 
 class TObjectInspector;
@@ -52,7 +53,11 @@ public:
     bool BoolPressed = false;
     bool BoolHot = false;
 
+    // The in-place editor, once the grid made it.
+    TPropInplaceEditor* PropEditor() const { return static_cast<TPropInplaceEditor*>(InplaceEditor()); }
+
 protected:
+    TInplaceEdit* CreateEditor() override;
     bool SelectCell(int col, int row) override;
     std::string GetEditText(int col, int row) override;
     void SetEditText(int col, int row, const std::string& value) override;
@@ -64,8 +69,6 @@ protected:
     void WMWindowPosChanged(TMessage& message) override;
 
 private:
-    // The in-place editor takes the current row's value text when it changed outside.
-    void RefreshEditorText();
     void AppendVisibleSubtree(TPropObject* row, int& position);
     void RemoveVisibleSubtree(TPropObject* row, int position);
     void InvalidateBoolRect();

@@ -136,7 +136,9 @@ TValueListDrawer* RegisterValueListDrawer(TPropertyEditorClass editorClass, TVal
     return replaced;
 }
 
+// Before start-up (or after shut-down) no drawer is registered.
 TValueListDrawer* FindValueListDrawer(const TPropertyEditor* editor) {
+    if (ValueListDrawers == nullptr) return nullptr;
     const int index = ValueListDrawers->IndexOf(editor->ClassName());
     return index < 0 ? nullptr : static_cast<TValueListDrawer*>(ValueListDrawers->Objects(index));
 }

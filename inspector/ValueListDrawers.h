@@ -51,5 +51,6 @@ extern int32_t SavedItemHeight;
 // Registers `drawer` for editors of exactly `editorClass`; answers the drawer it replaced,
 // or `drawer` itself for a name not registered before.
 TValueListDrawer* RegisterValueListDrawer(TPropertyEditorClass editorClass, TValueListDrawer* drawer);
-// The drawer registered for the editor's own class (no base class is tried), or null.
+// The drawer registered for the editor's own class (no base class is tried); null when
+// there is none, also before start-up.
 TValueListDrawer* FindValueListDrawer(const TPropertyEditor* editor);

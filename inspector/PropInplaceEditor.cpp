@@ -1,0 +1,246 @@
+#include "inspector/PropInplaceEditor.h"
+
+#include <algorithm>
+
+#include "core/ClassBuilder.h"
+#include "inspector/PropGrid.h"
+#include "inspector/PropObject.h"
+#include "inspector/ValueListDrawers.h"
+#include "windowing/DeviceContext.h"
+#include "windowing/Drawing.h"
+#include "windowing/FrameDrawing.h"
+#include "windowing/Input.h"
+#include "windowing/StandardControls.h"
+#include "windowing/SystemMetrics.h"
+#include "windowing/Windows.h"
+
+const TClass& TPropInplaceEditor::StaticClass() {
+    static const TClass& cls = TClassBuilder<TPropInplaceEditor, TInplaceEdit>("TPropInplaceEditor").Build();
+    return cls;
+}
+
+namespace {
+constexpr int kMostListRows = 8;
+
+bool Contains(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+}  // namespace
+
+TPropInplaceEditor::TPropInplaceEditor(TPropGrid* grid)
+    : TInplaceEdit(grid),
+      ButtonWidth(GetSystemMetrics(SM_CXVSCROLL)),
+      PopupList(new TPopupListbox(this)),
+      FPropGrid(grid) {
+    // A child of the editor, the list takes the editor's font.
+    PopupList->SetParent(this);
+    PopupList->SetColor(GetColor());
+    PopupList->OnCancelMode = TCancelModeEvent::Bind<&TPropInplaceEditor::ListCancelMode>(this);
+    PopupList->OnSendValue = TSendValueEvent::Bind<&TPropInplaceEditor::ListSendValue>(this);
+}
+
+RECT TPropInplaceEditor::ButtonRect() const {
+    const RECT client = ClientRect();
+    return {client.right - ButtonWidth, 0, client.right, client.bottom};
+}
+
+// Loading
+
+void TPropInplaceEditor::UpdateContents() { LoadRow(); }
+
+void TPropInplaceEditor::LoadRow() {
+    // A grid emptied by an interrupted rebuild may still count rows it no longer has.
+    RowObject = PropGrid().GetRow() < PropGrid().VisibleRows.Count() ? PropGrid().RowAt(PropGrid().GetRow()) : nullptr;
+    TButtonKind kind = bkNone;
+    const TPropertyAttributes attributes = RowObject != nullptr ? RowObject->Editor->GetAttributes() : TPropertyAttributes{};
+    if (attributes.Contains(paValueList)) {
+        TStrings* items = PopupList->GetItems();
+        items->BeginUpdate();
+        try {
+            items->Clear();
+            RowObject->Editor->GetValues([this](const std::string& value) { AddValue(value); });
+        } catch (...) {
+            items->EndUpdate();
+            throw;
+        }
+        items->EndUpdate();
+        PopupList->OnDrawItem = TDrawItemEvent();
+        Drawer = FindValueListDrawer(RowObject->Editor.get());
+        if (Drawer != nullptr) {
+            Drawer->Prepare(PopupList);
+            PopupList->OnDrawItem = TDrawItemEvent::Bind<&TValueListDrawer::DrawItem>(Drawer);
+        }
+        kind = bkDropDown;
+    } else if (attributes.Contains(paDialog)) {
+        kind = bkEllipsis;
+    }
+    SetButtonKind(kind);
+    TInplaceEdit::UpdateContents();
+}
+
+void TPropInplaceEditor::AddValue(const std::string& value) { PopupList->GetItems()->Add(value); }
+
+void TPropInplaceEditor::SetButtonKind(TButtonKind kind) {
+    if (kind == ButtonKind) return;
+    ButtonKind = kind;
+    if (HandleAllocated()) {
+        InvalidateRect(Handle(), nullptr, TRUE);
+        UpdateWindow(Handle());
+    }
+}
+
+void TPropInplaceEditor::RefreshText() {
+    if (RowObject == nullptr) return;
+    const std::string text = RowObject->GetValueText();
+    if (text != GetText()) SetText(text);
+}
+
+void TPropInplaceEditor::RestoreList() {
+    if (Drawer != nullptr) Drawer->Restore(PopupList);
+}
+
+void TPropInplaceEditor::ClearRow() { RowObject = nullptr; }
+
+// The text's formatting rectangle leaves the button free. The system has no far-east input
+// flag, so no composition window is placed here.
+void TPropInplaceEditor::UpdateEditRect() {
+    RECT r{2, 2, GetWidth() - 2, GetHeight()};
+    if (ButtonKind != bkNone) r.right -= ButtonWidth;
+    SendMessage(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));
+    SendMessage(Handle(), EM_SCROLLCARET, 0, 0);
+}
+
+// Painting
+
+void TPropInplaceEditor::PaintWindow(HDC dc) {
+    if (ButtonKind != bkNone) {
+        RECT r = ButtonRect();
+        if (ButtonKind == bkDropDown) {
+            DrawFrameControl(dc, &r, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (Pressed ? DFCS_PUSHED | DFCS_FLAT : 0));
+        } else {
+            DrawEdge(dc, &r, EDGE_RAISED, BF_RECT | BF_MIDDLE | (Pressed ? BF_FLAT : 0));
+            DrawEllipsis(dc, r);
+        }
+        ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+    }
+    TInplaceEdit::PaintWindow(dc);
+}
+
+// Three dots along the button's middle; the offset from the top is taken from the width, as
+// the button is square in a grid row.
+void TPropInplaceEditor::DrawEllipsis(HDC dc, const RECT& r) const {
+    const int d = std::max(1, GetHeight() / 8);
+    const int b = (r.right - r.left) / 2 - 1 + (Pressed ? 1 : 0);
+    for (const int dx : {b - 2 * d, b, b + 2 * d}) PatBlt(dc, r.left + dx, r.top + b, d, d, BLACKNESS);
+}
+
+// The button
+
+void TPropInplaceEditor::TrackButton(int x, int y) {
+    const RECT r = ButtonRect();
+    const bool inside = Contains(r, x, y);
+    if (inside == Pressed) return;
+    Pressed = inside;
+    if (HandleAllocated()) InvalidateRect(Handle(), &r, FALSE);
+}
+
+void TPropInplaceEditor::StopTracking() {
+    if (!Tracking) return;
+    TrackButton(-1, -1);
+    Tracking = false;
+    if (GetCapture() == Handle()) ReleaseCapture();
+}
+
+void TPropInplaceEditor::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == mbLeft && ButtonKind != bkNone && Contains(ButtonRect(), x, y)) {
+        Tracking = true;
+        SetCapture(Handle());
+        TrackButton(x, y);
+    }
+    TInplaceEdit::MouseDown(button, shift, x, y);
+}
+
+void TPropInplaceEditor::MouseMove(TShiftState shift, int x, int y) {
+    if (Tracking) TrackButton(x, y);
+    TInplaceEdit::MouseMove(shift, x, y);
+}
+
+void TPropInplaceEditor::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    const bool wasPressed = Pressed;
+    StopTracking();
+    if (button == mbLeft && wasPressed) {
+        if (ButtonKind == bkEllipsis) PropGrid().EditCurrentRow();
+        else if (ButtonKind == bkDropDown) {
+            if (PopupList->GetDroppedDown()) CloseDropDown();
+            else DropDown();
+        }
+    }
+    TInplaceEdit::MouseUp(button, shift, x, y);
+}
+
+void TPropInplaceEditor::WMCancelMode(TMessage& message) {
+    StopTracking();
+    TInplaceEdit::WMCancelMode(message);
+}
+
+void TPropInplaceEditor::WMSetCursor(TMessage& message) {
+    if (ButtonKind != bkNone) {
+        POINT p{};
+        GetCursorPos(&p);
+        ScreenToClient(Handle(), &p);
+        if (Contains(ButtonRect(), p.x, p.y)) {
+            ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
+            message.Result = TRUE;
+            return;
+        }
+    }
+    TInplaceEdit::WMSetCursor(message);
+}
+
+// A double click on the text edits the row, whether or not a button is shown.
+void TPropInplaceEditor::WMLButtonDblClk(TMessage& message) {
+    TInplaceEdit::WMLButtonDblClk(message);
+    const int x = static_cast<short>(LOWORD(message.LParam));
+    const int y = static_cast<short>(HIWORD(message.LParam));
+    if (!Contains(ButtonRect(), x, y)) PropGrid().EditCurrentRow();
+}
+
+// Keys
+
+void TPropInplaceEditor::KeyDown(WORD& key, TShiftState shift) {
+    if (key == VK_RETURN && RowObject != nullptr) {
+        RowObject->SetValueText(GetText());
+        key = 0;
+    } else if (key == VK_ESCAPE && RowObject != nullptr) {
+        SetText(RowObject->GetValueText());
+        SelectAll();
+        key = 0;
+    } else {
+        TInplaceEdit::KeyDown(key, shift);
+    }
+    SetModified(false);
+}
+
+// The list
+
+void TPropInplaceEditor::DropDown() {
+    const int rows = std::min(PopupList->GetItems()->Count(), kMostListRows);
+    const std::string text = GetText();
+    PopupList->SetItemIndex(static_cast<int>(
+        SendMessage(PopupList->Handle(), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()))));
+    POINT p{GetLeft(), GetTop()};
+    ::ClientToScreen(GetParent()->Handle(), &p);
+    PopupList->DropDownAt(GetParent(), Handle(), p, GetHeight(), GetWidth(), rows * PopupList->GetItemHeight() + 2);
+}
+
+void TPropInplaceEditor::CloseDropDown() { PopupList->CloseUp(true); }
+
+// A click into the editor's own text keeps the list open.
+void TPropInplaceEditor::ListCancelMode(TObject*, TCMCancelMode& message, bool& canClose) {
+    canClose = message.Sender != this;
+}
+
+// The picked value replaces the text, to be committed like typed text.
+void TPropInplaceEditor::ListSendValue(TObject*, int, std::string& text, int&, bool& autoSend) {
+    autoSend = false;
+    SetText(text);
+    SetModified(true);
+}
