@@ -56,6 +56,22 @@ protected:
         UiDriver::Click(List().Handle(), {r.left + 30, (r.top + r.bottom) / 2});
         UiDriver::ProcessMessages();
     }
+    // Pixels of item `item`'s picture that differ from picture `image` of the strip drawn in
+    // the colours of an item that is not selected.
+    int PictureMismatches(int item, int image) {
+        const RECT r = List().ItemRect(item);
+        HDC dc = GetDC(List().Handle());
+        HDC strip = CursorBitmap->Canvas().GetHandle();
+        int mismatches = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const bool black = GetPixel(strip, x, 32 * image + y) == RGB(0, 0, 0);
+                const COLORREF expected = GetSysColor(black ? COLOR_WINDOWTEXT : COLOR_WINDOW);
+                mismatches += GetPixel(dc, r.left + x, r.top + y) != expected;
+            }
+        ReleaseDC(List().Handle(), dc);
+        return mismatches;
+    }
     RECT ListBounds() {
         RECT r{};
         GetWindowRect(List().Handle(), &r);
@@ -342,4 +358,19 @@ TEST_F(InplaceEditorTest, ListsShowColourSwatchesAndCursorPictures) {
     EXPECT_EQ(GetPixel(dc, r.left + 3, r.top + 10), GetSysColor(COLOR_WINDOW));
     EXPECT_EQ(GetPixel(dc, r.left + 15, r.top + 10), GetSysColor(COLOR_WINDOW));
     ReleaseDC(List().Handle(), dc);
+
+    // Whole pictures, copied from the strip in the item's colours; crSizeAll, which has no
+    // picture of its own, shows the four-headed arrow of crSize.
+    List().SetTopIndex(8);
+    UiDriver::ProcessMessages();
+    UiDriver::Screenshot(List().Handle(), "inplace_cursor_list_2");
+    List().SetTopIndex(13);
+    UiDriver::ProcessMessages();
+    UiDriver::Screenshot(List().Handle(), "inplace_cursor_list_3");
+    const int last = List().GetItems()->Count() - 1;
+    ASSERT_EQ(List().GetItems()->Strings(last), "crSizeAll");
+    ASSERT_EQ(List().GetItems()->Strings(last - 1), "crHandPoint");
+    EXPECT_EQ(PictureMismatches(last, 4), 0);
+    EXPECT_EQ(PictureMismatches(last - 1, 20), 0);
+    EXPECT_GT(PictureMismatches(last, 20), 0);
 }
