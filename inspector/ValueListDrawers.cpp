@@ -1,6 +1,8 @@
 #include "inspector/ValueListDrawers.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "controls/ColorIdents.h"
 #include "controls/CursorIdents.h"
@@ -36,16 +38,21 @@ constexpr int kPictureCount = 21;
 constexpr int kSizeAllIndex = 21;
 constexpr int kSizeIndex = 4;
 
-TListBox& AsListBox(TWinControl* control) {
+// An item of the list box being drawn, its background already filled.
+struct TListItem {
+    TCanvas& Canvas;
+    std::string Text;
+    int Height;
+};
+
+// Fills the item with the canvas brush; no item when the index names none. Only a list box
+// has items to draw.
+std::optional<TListItem> BeginItem(TWinControl* control, int index, const RECT& rect) {
     auto* listBox = dynamic_cast<TListBox*>(control);
     if (listBox == nullptr) throw EConvertError("Invalid class typecast");
-    return *listBox;
-}
-
-// The list's canvas filled for the item; false when the index names no item.
-bool FillItem(TListBox& listBox, int index, const RECT& rect) {
-    listBox.Canvas().FillRect(rect);
-    return index < listBox.GetItems()->Count();
+    listBox->Canvas().FillRect(rect);
+    if (index >= listBox->GetItems()->Count()) return std::nullopt;
+    return TListItem{listBox->Canvas(), listBox->GetItems()->Strings(index), listBox->GetItemHeight()};
 }
 
 void DrawItemText(TCanvas& canvas, const std::string& text, RECT rect, int itemHeight) {
@@ -74,16 +81,14 @@ TColorDrawer* TColorDrawer::Shared() {
 }
 
 void TColorDrawer::DrawItem(TWinControl* control, int index, RECT rect, TOwnerDrawState) {
-    TListBox& listBox = AsListBox(control);
-    if (!FillItem(listBox, index, rect)) return;
-    TCanvas& canvas = listBox.Canvas();
-    const std::string text = listBox.GetItems()->Strings(index);
-    const int height = listBox.GetItemHeight();
+    const std::optional<TListItem> item = BeginItem(control, index, rect);
+    if (!item) return;
+    TCanvas& canvas = item->Canvas;
     const TColor kept = canvas.Brush().GetColor();
-    canvas.Brush().SetColor(ColorOf(text));
-    canvas.Rectangle(rect.left, rect.top + 1, rect.left + height, rect.top + height - 1);
+    canvas.Brush().SetColor(ColorOf(item->Text));
+    canvas.Rectangle(rect.left, rect.top + 1, rect.left + item->Height, rect.top + item->Height - 1);
     canvas.Brush().SetColor(kept);
-    DrawItemText(canvas, text, rect, height);
+    DrawItemText(canvas, item->Text, rect, item->Height);
 }
 
 TCursorDrawer* TCursorDrawer::Shared() {
@@ -106,22 +111,20 @@ int TCursorDrawer::ImageIndex(int16_t cursor) {
 }
 
 void TCursorDrawer::DrawItem(TWinControl* control, int index, RECT rect, TOwnerDrawState) {
-    TListBox& listBox = AsListBox(control);
-    if (!FillItem(listBox, index, rect)) return;
-    TCanvas& canvas = listBox.Canvas();
-    const std::string text = listBox.GetItems()->Strings(index);
-    const int height = listBox.GetItemHeight();
-    const int image = ImageIndex(CursorOf(text));
+    const std::optional<TListItem> item = BeginItem(control, index, rect);
+    if (!item) return;
+    TCanvas& canvas = item->Canvas;
+    const int image = ImageIndex(CursorOf(item->Text));
     // A strip that failed to load, or is shorter than it should be, shows no picture.
     if (image >= 0 && CursorBitmap != nullptr && CursorBitmap->GetHeight() >= (image + 1) * kPictureSize) {
-        const int side = std::min(height, kPictureSize);
+        const int side = std::min(item->Height, kPictureSize);
         BitBlt(canvas.GetHandle(), rect.left, rect.top, side, side, CursorBitmap->Canvas().GetHandle(), 0,
                image * kPictureSize, SRCCOPY);
     }
     // The text goes over the item's own background; the next item fills with a solid brush.
     const TBrushStyle kept = canvas.Brush().GetStyle();
     canvas.Brush().SetStyle(bsClear);
-    DrawItemText(canvas, text, rect, height);
+    DrawItemText(canvas, item->Text, rect, item->Height);
     canvas.Brush().SetStyle(kept);
 }
 

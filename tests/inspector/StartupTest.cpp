@@ -113,3 +113,10 @@ TEST(CursorPictures, EachCursorValueShowsAPictureOfTheStrip) {
                           {1, -1},        {-32768, -1}};
     for (const Case c : cases) EXPECT_EQ(TCursorDrawer::ImageIndex(c.cursor), c.image) << c.cursor;
 }
+
+TEST(ValueListDrawers, OnlyAListBoxCanBeDrawnInto) {
+    TPanel panel(nullptr);
+    for (TValueListDrawer* drawer : {static_cast<TValueListDrawer*>(TColorDrawer::Shared()),
+                                     static_cast<TValueListDrawer*>(TCursorDrawer::Shared())})
+        EXPECT_THROW(drawer->DrawItem(&panel, 0, RECT{0, 0, 40, 16}, {}), EConvertError);
+}
