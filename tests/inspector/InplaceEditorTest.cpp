@@ -104,6 +104,7 @@ TEST_F(InplaceEditorTest, TheListOpensEightRowsHighUnderTheEditorWithTheTextSele
     Inspect();
     ClickRow("Tint");
     ASSERT_EQ(Editor().GetText(), "clBtnFace");
+    UiDriver::Screenshot(Inspector->Handle(), "inplace_dropdown_button");
     ClickButton();
     ASSERT_TRUE(List().GetDroppedDown());
     const RECT list = ListBounds();
@@ -261,6 +262,7 @@ TEST_F(InplaceEditorTest, TheEllipsisButtonTracksThePointerAndEditsOnRelease) {
     Inspect();
     ClickRow("Font");
     ASSERT_EQ(Editor().ButtonKind, bkEllipsis);
+    UiDriver::Screenshot(Inspector->Handle(), "inplace_ellipsis_button");
     const RECT b = Editor().ButtonRect();
     const int d = std::max(1, Editor().GetHeight() / 8);
     const int offset = (b.right - b.left) / 2 - 1;
