@@ -50,7 +50,8 @@ void TPropInplaceEditor::LoadRow() {
     // A grid emptied by an interrupted rebuild may still count rows it no longer has.
     RowObject = PropGrid().GetRow() < PropGrid().VisibleRows.Count() ? PropGrid().RowAt(PropGrid().GetRow()) : nullptr;
     TButtonKind kind = bkNone;
-    const TPropertyAttributes attributes = RowObject != nullptr ? RowObject->Editor->GetAttributes() : TPropertyAttributes{};
+    const TPropertyAttributes attributes =
+        RowObject != nullptr ? RowObject->Editor->GetAttributes() : TPropertyAttributes{};
     if (attributes.Contains(paValueList)) {
         TStrings* items = PopupList->GetItems();
         items->BeginUpdate();
@@ -224,8 +225,9 @@ void TPropInplaceEditor::KeyDown(WORD& key, TShiftState shift) {
 void TPropInplaceEditor::DropDown() {
     const int rows = std::min(PopupList->GetItems()->Count(), kMostListRows);
     const std::string text = GetText();
-    PopupList->SetItemIndex(static_cast<int>(
-        SendMessage(PopupList->Handle(), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()))));
+    const LRESULT match = SendMessage(PopupList->Handle(), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                      reinterpret_cast<LPARAM>(text.c_str()));
+    PopupList->SetItemIndex(static_cast<int>(match));
     POINT p{GetLeft(), GetTop()};
     ::ClientToScreen(GetParent()->Handle(), &p);
     PopupList->DropDownAt(GetParent(), Handle(), p, GetHeight(), GetWidth(), rows * PopupList->GetItemHeight() + 2);
