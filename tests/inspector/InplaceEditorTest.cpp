@@ -15,6 +15,13 @@ public:
     }
 };
 
+// An enumeration shown without a button; its Edit still steps the value.
+class TButtonlessToneProperty : public TEnumProperty {
+    OI_PROPERTY_EDITOR(TButtonlessToneProperty, TEnumProperty)
+public:
+    TPropertyAttributes GetAttributes() override { return {paMultiSelect}; }
+};
+
 class InplaceEditorTest : public InspectorTest {
 protected:
     void SetUp() override {
@@ -375,4 +382,17 @@ TEST_F(InplaceEditorTest, ListsShowColourSwatchesAndCursorPictures) {
     EXPECT_EQ(PictureMismatches(last, 4), 0);
     EXPECT_EQ(PictureMismatches(last - 1, 20), 0);
     EXPECT_GT(PictureMismatches(last, 20), 0);
+}
+
+TEST_F(InplaceEditorTest, WithoutAButtonADoubleClickOnTheButtonsPlaceDoesNothing) {
+    RegisterPropertyEditor(TypeInfo_TTone(), nullptr, "", TButtonlessToneProperty::StaticEditorClass());
+    Inspect();
+    ClickRow("Tone");
+    ASSERT_EQ(Editor().ButtonKind, bkNone);
+    UiDriver::DoubleClick(EditorWindow(), ButtonCentre());
+    UiDriver::ProcessMessages();
+    EXPECT_EQ(Probe->Tone, toRed);
+    UiDriver::DoubleClick(EditorWindow(), {Editor().ButtonRect().left - 2, ButtonCentre().y});
+    UiDriver::ProcessMessages();
+    EXPECT_EQ(Probe->Tone, toGreen);
 }
