@@ -108,7 +108,9 @@ void TCustomGrid::InvalidateRect(const RECT& rect) {
 
 void TCustomGrid::InvalidateCell(int col, int row) {
     const RECT r = CellRect(col, row);
-    if (!IsRectEmpty(&r)) InvalidateRect(r);
+    if (IsRectEmpty(&r) || !HandleAllocated()) return;
+    ++FInvalidatedCells;
+    InvalidateRect(r);
 }
 
 void TCustomGrid::InvalidateGrid() {

@@ -104,6 +104,9 @@ public:
     void InvalidateCell(int col, int row);
     void InvalidateGrid();
     void InvalidateRect(const RECT& rect);
+    // Cells that InvalidateCell marked for repainting so far: shows that a refresh repaints
+    // only the cells that changed.
+    int InvalidatedCells() const { return FInvalidatedCells; }
 
     void ShowEditor();
     void HideEditor();
@@ -186,6 +189,7 @@ private:
     bool FEditorMode = false;
     bool FSelecting = false;
     int FWheelRest = 0;
+    int FInvalidatedCells = 0;
     TInplaceEdit* FInplaceEdit = nullptr;  // owned as a component
     int FInplaceCol = -1;
     int FInplaceRow = -1;
