@@ -129,11 +129,15 @@ void TPropGrid::RemoveVisibleSubtree(TPropObject* row, int position) {
 
 void TPropGrid::ExpandRow(TPropObject* row) {
     JustToggled = true;
+    TPropObject* current = CommitBeforeToggle();
     const int p = VisibleRows.IndexOf(row);
     int position = p + 1;
     AppendVisibleSubtree(row, position);
+    // Hidden rows were not refreshed while the values changed.
+    for (int i = p + 1; i < position; ++i) RowAt(i)->UpdateValueText();
     const int k = position - GetTopRow();
     SetRowCount(VisibleRows.Count());
+    FollowCurrentRow(current, row);
     const int fullyVisible = VisibleRowCount();
     if (k >= fullyVisible) SetTopRow(GetTopRow() + k - fullyVisible);
     InvalidateGrid();
@@ -141,9 +145,32 @@ void TPropGrid::ExpandRow(TPropObject* row) {
 
 void TPropGrid::CollapseRow(TPropObject* row) {
     JustToggled = true;
+    TPropObject* current = CommitBeforeToggle();
     RemoveVisibleSubtree(row, VisibleRows.IndexOf(row) + 1);
     SetRowCount(VisibleRows.Count());
+    FollowCurrentRow(current, row);
     InvalidateGrid();
+}
+
+// Rows above the current one come and go when a row opens or closes, so the current row
+// number would then name another row: edited text is committed to its own row first, as
+// leaving the row would, and the current row follows its row afterwards.
+TPropObject* TPropGrid::CommitBeforeToggle() {
+    if (GetRow() >= VisibleRows.Count()) return nullptr;
+    TPropInplaceEditor* editor = PropEditor();
+    if (editor != nullptr && editor->GetModified()) {
+        CommitRow(GetRow(), editor->GetText(), false);
+        editor->SetModified(false);
+    }
+    return RowAt(GetRow());
+}
+
+// Makes `current` the current row again, or `toggled` when `current` went out of sight.
+void TPropGrid::FollowCurrentRow(TPropObject* current, TPropObject* toggled) {
+    if (current == nullptr) return;
+    int index = VisibleRows.IndexOf(current);
+    if (index < 0) index = VisibleRows.IndexOf(toggled);
+    if (index >= 0 && index != GetRow()) SetRow(index);
 }
 
 void TPropGrid::CommitRow(int index, const std::string& text, bool autoOnly) {

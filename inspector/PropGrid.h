@@ -72,6 +72,8 @@ private:
     void AppendVisibleSubtree(TPropObject* row, int& position);
     void RemoveVisibleSubtree(TPropObject* row, int position);
     void InvalidateBoolRect();
+    TPropObject* CommitBeforeToggle();
+    void FollowCurrentRow(TPropObject* current, TPropObject* toggled);
     void SetCursorNow(TCursor cursor);
 
     // Set while the grid itself replaces the editor's text, which is no edit to commit.

@@ -189,3 +189,47 @@ TEST_F(PropGridTest, TheCurrentRowFollowsTheHeldButtonUnlessARowWasJustToggled) 
     UiDriver::ProcessMessages();
     EXPECT_EQ(Grid().GetRow(), font + 3);
 }
+
+TEST_F(PropGridTest, OpeningAndClosingRowsKeepsTheCurrentRowAndCommitsEditedTextToIt) {
+    InspectButton();
+    TPropObject* height = Grid().RowAt(IndexOf(Grid(), "Height"));
+    TPropObject* font = Grid().RowAt(IndexOf(Grid(), "Font"));
+    ASSERT_LT(IndexOf(Grid(), "Font"), IndexOf(Grid(), "Height"));
+    ClickRow("Height");
+    UiDriver::PressKey('A', MOD_CONTROL);
+    UiDriver::Type("99");
+    // Changed behind the inspector's back while the font's rows are hidden.
+    Button->GetFont()->SetHeight(-20);
+
+    ClickRow("Font", 0, 3);
+    ASSERT_TRUE(font->Expanded);
+    EXPECT_EQ(Button->GetHeight(), 99);
+    EXPECT_EQ(Button->GetFont()->GetHeight(), -20);
+    EXPECT_EQ(Grid().RowAt(Grid().GetRow()), font);
+    EXPECT_EQ(Grid().PropEditor()->RowObject, font);
+
+    // The current row stays on its row when rows above it close.
+    UiDriver::Click(GridWindow(), CellPoint(1, Grid().VisibleRows.IndexOf(height)));
+    UiDriver::ProcessMessages();
+    font->SetExpanded(false);
+    UiDriver::ProcessMessages();
+    EXPECT_EQ(Grid().RowAt(Grid().GetRow()), height);
+    EXPECT_EQ(Grid().PropEditor()->RowObject, height);
+
+    // A current row that closes with its parent hands the current row to the parent.
+    font->SetExpanded(true);
+    TPropObject* size = font->SubRows.Items(font->SubRows.Count() - 2);
+    UiDriver::Click(GridWindow(), CellPoint(1, Grid().VisibleRows.IndexOf(size)));
+    UiDriver::ProcessMessages();
+    ASSERT_EQ(Grid().RowAt(Grid().GetRow()), size);
+    font->SetExpanded(false);
+    UiDriver::ProcessMessages();
+    EXPECT_EQ(Grid().RowAt(Grid().GetRow()), font);
+    EXPECT_EQ(Grid().PropEditor()->RowObject, font);
+
+    // Rows opened again show the values as they are now.
+    Button->GetFont()->SetHeight(-30);
+    font->SetExpanded(true);
+    for (int i = 0; i < font->SubRows.Count(); ++i)
+        EXPECT_EQ(font->SubRows.Items(i)->ValueText, font->SubRows.Items(i)->Editor->GetValue()) << font->SubRows.Items(i)->Name;
+}
