@@ -1,6 +1,7 @@
 #include "framework/Enumeration.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/EditorRegistry.h"
@@ -32,10 +33,14 @@ void EnumerateCommonProperties(const TComponentList* selection, TypeKindSet kind
     const int count = selection->Count();
 
     TPropInfoList candidates(first, kinds);
+    // The editor classes of the kept candidates, last first; the editors below reuse them.
+    std::vector<std::pair<PPropInfo, TPropertyEditorClass>> found;
     for (int i = candidates.Count() - 1; i >= 0; --i) {
         const TPropertyEditorClass editorClass = FindEditorClass(candidates.Items(i), first);
         if (editorClass == nullptr || !Acceptable(candidates.Items(i), first, count, editorClass, designer))
             candidates.Delete(i);
+        else
+            found.emplace_back(candidates.Items(i), editorClass);
     }
 
     std::vector<TPropInfoList> lists;
@@ -44,10 +49,11 @@ void EnumerateCommonProperties(const TComponentList* selection, TypeKindSet kind
     for (const TPropInfoList& list : lists) candidates.Intersect(list);
     for (TPropInfoList& list : lists) list.Intersect(candidates);
 
-    // Every list now holds the same properties in the same order.
+    // Every list now holds the same properties in the same order, a part of those found.
+    auto lookup = found.rbegin();
     for (int i = 0; i < candidates.Count(); ++i) {
-        const TPropertyEditorClass editorClass = FindEditorClass(candidates.Items(i), first);
-        if (editorClass == nullptr) continue;
+        while (lookup->first != candidates.Items(i)) ++lookup;
+        const TPropertyEditorClass editorClass = lookup->second;
         std::unique_ptr<TPropertyEditor> editor = editorClass->Create(designer, count);
         bool givenUp = false;
         for (int j = 0; j < count && !givenUp; ++j) {

@@ -20,7 +20,15 @@ bool TPropInfoList::Contains(PPropInfo prop) const {
     });
 }
 
+// Both lists are in listing order and name each property once, so one walk through both
+// finds every shared entry: intersecting stays linear in the number of properties. Lists of
+// one class share their descriptors, which match without comparing names.
 void TPropInfoList::Intersect(const TPropInfoList& other) {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (!other.Contains(Items(i))) Delete(i);
+    auto theirs = other.FDescriptors.begin();
+    const auto end = other.FDescriptors.end();
+    std::erase_if(FDescriptors, [&](PPropInfo mine) {
+        while (theirs != end && *theirs != mine && CompareText((*theirs)->Name, mine->Name) < 0) ++theirs;
+        if (theirs == end) return true;
+        return *theirs != mine && ((*theirs)->PropType != mine->PropType || !SameText((*theirs)->Name, mine->Name));
+    });
 }

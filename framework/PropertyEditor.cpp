@@ -111,8 +111,9 @@ void TPropertyEditor::Modified() { FDesigner->Modified(); }
 
 bool TPropertyEditor::CanReadValue() {
     for (const TInstProp& e : *FInstances) {
-        auto* component = dynamic_cast<TComponent*>(e.Instance);
-        if (component == nullptr || !component->ComponentStyle().Contains(csCheckPropAvail)) continue;
+        // The class reference answers as a dynamic_cast would, at a fraction of its cost.
+        if (e.Instance == nullptr || !e.Instance->InheritsFrom(TComponent::StaticClass())) continue;
+        if (!static_cast<TComponent*>(e.Instance)->ComponentStyle().Contains(csCheckPropAvail)) continue;
         // Such a component may refuse to give the value; a refusal hides the property.
         try {
             GetValue();
