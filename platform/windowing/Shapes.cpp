@@ -187,10 +187,16 @@ void FillAndOutline(Target& t, QRect bounds, Draw&& draw, const std::vector<QPoi
 // Brush fills that ignore the raster mode (FillRect, FrameRect).
 void CopyBrush(Target& t, const QRegion& area, const BrushObject* brush)
 {
-    ForEachPixel(t, area, [&](int x, int y, QRgb& pixel) {
-        if (const auto color = BrushPixel(brush, t, x, y))
-            pixel = *color;
-    });
+    // A brush without a pattern gives every pixel the same colour: ask for it once.
+    if (brush && brush->pattern.isNull()) {
+        if (const auto color = BrushPixel(brush, t, 0, 0))
+            ForEachPixel(t, area, [&](int, int, QRgb& pixel) { pixel = *color; });
+    } else {
+        ForEachPixel(t, area, [&](int x, int y, QRgb& pixel) {
+            if (const auto color = BrushPixel(brush, t, x, y))
+                pixel = *color;
+        });
+    }
     Present(t, area.boundingRect());
 }
 }
