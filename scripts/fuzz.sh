@@ -3,6 +3,8 @@
 # New inputs found go to build/fuzz/corpus/<target>; crashes to build/fuzz/crashes/.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
+# The picture readers draw through the window system, which needs no display this way.
+export QT_QPA_PLATFORM=offscreen
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 seconds="${1:-60}"
