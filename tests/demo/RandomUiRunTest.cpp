@@ -134,11 +134,15 @@ protected:
     }
 
     // --- the steps -------------------------------------------------------------------
+    // Typed positions, sizes and Visible can put a control anywhere, also off the window.
+    bool OnForm(const TControl* c) {
+        const int x = c->GetLeft() + c->GetWidth() / 2, y = c->GetTop() + c->GetHeight() / 2;
+        return c->GetVisible() && x >= 0 && y >= 0 && x < Form->GetClientWidth() && y < Form->GetClientHeight();
+    }
     void ClickControl() {
         std::vector<TControl*> onForm;
         for (TControl* c : LiveControls())
-            if (c->GetLeft() + c->GetWidth() / 2 < Form->GetClientWidth() && c->GetTop() + c->GetHeight() / 2 < Form->GetClientHeight())
-                onForm.push_back(c);
+            if (OnForm(c)) onForm.push_back(c);
         if (onForm.empty()) return;
         TControl* control = OneOf(onForm);
         Log("click " + control->GetName());
@@ -280,7 +284,7 @@ protected:
             if (!IsWindowVisible(Inspector().Handle())) return;
             Log("close inspector");
             UiDriver::Close(Inspector().Handle());
-        } else {
+        } else if (OnForm(Form->BitBtn1)) {
             Log("move image");
             ClickOn(Form->BitBtn1);
         }
