@@ -335,13 +335,22 @@ void TWinControl::RouteMouse(TMessage& message) {
     }
     const bool up = IsMouseUp(message.Msg);
     if (up) FMouseControl = nullptr;
-    if (target == this) {
-        MouseMessage(message);
-    } else {
-        target->Perform(message.Msg, message.WParam,
-                        MAKELPARAM(p.x - target->GetLeft(), p.y - target->GetTop()));
+    const auto releaseCapture = [&] {
+        if (up && FHandle != nullptr && GetCapture() == FHandle && FMouseControl == nullptr) ReleaseCapture();
+    };
+    try {
+        if (target == this) {
+            MouseMessage(message);
+        } else {
+            target->Perform(message.Msg, message.WParam,
+                            MAKELPARAM(p.x - target->GetLeft(), p.y - target->GetTop()));
+        }
+    } catch (...) {
+        // A handler that raises must not leave the mouse captured.
+        releaseCapture();
+        throw;
     }
-    if (up && FHandle != nullptr && GetCapture() == FHandle && FMouseControl == nullptr) ReleaseCapture();
+    releaseCapture();
 }
 
 bool TWinControl::Reflect(TMessage& message) {

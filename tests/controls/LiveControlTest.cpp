@@ -175,3 +175,18 @@ TEST_F(LiveControl, MouseEventsReachWindowlessControls) {
     UiDriver::Release(hwnd, {5, 5});
     EXPECT_TRUE(form->Calls.empty());
 }
+
+TEST_F(LiveControl, AClickHandlerThatRaisesLeavesTheMouseFree) {
+    std::vector<std::string> reported;
+    SetExceptionHandler([&](std::exception& e) { reported.push_back(e.what()); });
+    form->Label1->OnClick = TNotifyEvent::Bind<&TTestForm::RaisingClick>(form.get());
+    UiDriver::Click(hwnd, {form->Label1->GetLeft() + 1, form->Label1->GetTop() + 1});
+    SetExceptionHandler(nullptr);
+    EXPECT_EQ(reported, (std::vector<std::string>{"clicked"}));
+    EXPECT_EQ(GetCapture(), nullptr);
+    // The next click goes where it is made, not to the label.
+    form->Button1->OnClick = TNotifyEvent::Bind<&TTestForm::Button1Click>(form.get());
+    form->Button1->SetName("Button1");
+    UiDriver::Click(hwnd, {form->Button1->GetLeft() + 5, form->Button1->GetTop() + 5});
+    EXPECT_EQ(form->Calls.back(), "Click Button1");
+}

@@ -21,6 +21,7 @@ public:
 
     void FormCreate(TObject*) { Calls.push_back("FormCreate"); }
     void Button1Click(TObject* sender) { Calls.push_back("Click " + static_cast<TComponent*>(sender)->GetName()); }
+    void RaisingClick(TObject*) { throw Exception("clicked"); }
     void FormClose(TObject*, TCloseAction& action) {
         Calls.push_back("FormClose");
         action = CloseAction;
