@@ -2,6 +2,7 @@
 
 #include "core/ClassBuilder.h"
 #include "core/Exceptions.h"
+#include "core/FlagScope.h"
 #include "inspector/ObjectInspector.h"
 #include "windowing/Windows.h"
 
@@ -16,18 +17,6 @@ const TClass& TMethodGrid::StaticClass() {
 }
 
 namespace {
-// Resets a flag when the scope ends, also when an exception passes.
-class TFlagGuard {
-public:
-    explicit TFlagGuard(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TFlagGuard() { FFlag = false; }
-    TFlagGuard(const TFlagGuard&) = delete;
-    TFlagGuard& operator=(const TFlagGuard&) = delete;
-
-private:
-    bool& FFlag;
-};
-
 bool Contains(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 }  // namespace
 
@@ -104,7 +93,7 @@ void TPropGrid::UpdateValues() {
     if (PropEditor() == nullptr) return;
     {
         // The editor takes the value as it now is, which is no edit to commit.
-        TFlagGuard setting(FSettingEditorText);
+        TFlagScope setting(FSettingEditorText);
         PropEditor()->RefreshText();
     }
     for (int i = 0; i < VisibleRows.Count(); ++i)
@@ -292,7 +281,7 @@ void TPropGrid::MouseUp(TMouseButton, TShiftState, int x, int y) {
         EndSizing();
         const int width = SizingX + 1;
         try {
-            TFlagGuard resizing(InColumnResize);
+            TFlagScope resizing(InColumnResize);
             SetColWidths(0, width);
             FitValueColumn();
         } catch (...) {

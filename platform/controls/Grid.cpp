@@ -3,22 +3,11 @@
 
 #include "controls/Forms.h"
 #include "controls/Grids.h"
+#include "core/FlagScope.h"
 #include "windowing/StandardControls.h"
 #include "windowing/Windows.h"
 
 namespace {
-// Sets a flag for the length of a scope, also when it throws.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = false; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-};
-
 constexpr int kWheelRows = 3;
 }  // namespace
 

@@ -55,7 +55,7 @@ void TCustomGrid::KeyDown(WORD& key, TShiftState shift) {
             TabToCell(!shift.Contains(ssShift));
             break;
         case VK_RETURN:
-        case kEditKey:
+        case VK_F2:  // opens the editor
             if (!FOptions.Contains(goEditing)) return;
             ShowEditor();
             break;

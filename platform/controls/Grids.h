@@ -147,8 +147,6 @@ protected:
 
 private:
     friend class TInplaceEdit;
-    // F2, which opens the editor (the grid) or drops its selection (the editor).
-    static constexpr WORD kEditKey = 0x71;
     bool MoveCurrent(int col, int row);
     void ClampCurrent();
     void ClampInView();

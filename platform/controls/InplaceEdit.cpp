@@ -145,7 +145,7 @@ void TInplaceEdit::KeyDown(WORD& key, TShiftState shift) {
             // Back to the cell's own text.
             FGrid->LoadEditor();
             break;
-        case TCustomGrid::kEditKey: Deselect(); break;
+        case VK_F2: Deselect(); break;  // drops the selection
         default: return;
     }
     key = 0;
