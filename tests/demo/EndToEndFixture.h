@@ -10,6 +10,7 @@
 #include "controls/DialogSeam.h"
 #include "inspector/PropGrid.h"
 #include "inspector/PropInplaceEditor.h"
+#include "picture/PicEdit.h"
 
 class EndToEndTest : public DemoTest {
 protected:
@@ -88,9 +89,9 @@ protected:
         return colour;
     }
 
-    // Runs `action` on the modal form that whatever the test calls next shows; the action
-    // ends by closing it.
-    static void InModalForm(std::function<void(TCustomForm&)> action);
+    // Runs `action` on the picture editor dialog once whatever the test calls next shows it
+    // modally; the action ends by closing it.
+    static void InPictureEditor(std::function<void(TPictureEditorDlg&)> action);
     static void ClickButton(TButton* button) {
         UiDriver::Click(button->Handle(), {button->GetWidth() / 2, button->GetHeight() / 2});
         UiDriver::ProcessMessages();

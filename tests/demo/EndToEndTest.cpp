@@ -6,28 +6,29 @@
 #include "controls/ComCtrls.h"
 #include "controls/CursorIdents.h"
 #include "graphics/Bitmap.h"
-#include "picture/PicEdit.h"
 #include "windowing/Windows.h"
 
 namespace {
-std::function<void(TCustomForm&)> gInModalForm;
+std::function<void(TPictureEditorDlg&)> gInPictureEditor;
 
-// Fires once the modal loop waits, so the form is up and painted.
-void OnModalTimer(HWND, UINT, UINT_PTR id, DWORD) {
+// Fires once the modal loop waits, so the dialog is up and painted. Until the dialog is the
+// active form (a slow machine lets the timer fire while the click that opens it is still
+// being handled) it keeps waiting.
+void OnPictureEditorTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    auto* dialog = dynamic_cast<TPictureEditorDlg*>(Screen->ActiveForm());
+    if (dialog == nullptr) return;
     KillTimer(nullptr, id);
-    TCustomForm* form = Screen->ActiveForm();
-    auto action = std::exchange(gInModalForm, nullptr);
-    ASSERT_NE(form, nullptr);
+    auto action = std::exchange(gInPictureEditor, nullptr);
     UiDriver::ProcessMessages();
-    action(*form);
+    action(*dialog);
     // An action cut short by a failed assertion must not leave the test waiting forever.
-    if (form->GetModalResult() == mrNone) form->SetModalResult(mrCancel);
+    if (dialog->GetModalResult() == mrNone) dialog->SetModalResult(mrCancel);
 }
 }  // namespace
 
-void EndToEndTest::InModalForm(std::function<void(TCustomForm&)> action) {
-    gInModalForm = std::move(action);
-    SetTimer(nullptr, 0, 10, OnModalTimer);
+void EndToEndTest::InPictureEditor(std::function<void(TPictureEditorDlg&)> action) {
+    gInPictureEditor = std::move(action);
+    SetTimer(nullptr, 0, 10, OnPictureEditorTimer);
 }
 
 TEST_F(EndToEndTest, PanelColourFromTheSwatchListAndTyped) {
@@ -196,14 +197,12 @@ TEST_F(EndToEndTest, PictureLoadedThroughTheEditorShowsOnTheMainWindow) {
     ClickValueAt(RowIndex("Picture"));
     ASSERT_EQ(Editor().ButtonKind, bkEllipsis);
     bool shown = false;
-    InModalForm([&](TCustomForm& form) {
-        auto* dialog = dynamic_cast<TPictureEditorDlg*>(&form);
-        ASSERT_NE(dialog, nullptr);
+    InPictureEditor([&](TPictureEditorDlg& dialog) {
         shown = true;
         PushDialogAnswer(TDialogAnswer::AcceptFile(file));
-        ClickButton(dialog->Load);
-        UiDriver::Screenshot(dialog->Handle(), "e2e_picture_editor");
-        ClickButton(dialog->OKButton);
+        ClickButton(dialog.Load);
+        UiDriver::Screenshot(dialog.Handle(), "e2e_picture_editor");
+        ClickButton(dialog.OKButton);
     });
     ClickEditorButton();
     EXPECT_TRUE(shown);

@@ -11,12 +11,14 @@
 namespace {
 std::function<void(TPictureEditorDlg&)> gInDialog;
 
-// Fires once the modal loop waits, so the dialog is up and painted.
+// Fires once the modal loop waits, so the dialog is up and painted. Until the dialog is the
+// active form (a slow machine lets the timer fire while the call that shows it is still on
+// its way) it keeps waiting.
 void OnDialogTimer(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
     auto* dialog = dynamic_cast<TPictureEditorDlg*>(Screen->ActiveForm());
+    if (dialog == nullptr) return;
+    KillTimer(nullptr, id);
     auto action = std::exchange(gInDialog, nullptr);
-    ASSERT_NE(dialog, nullptr);
     UiDriver::ProcessMessages();
     action(*dialog);
     // An action cut short by a failed assertion must not leave the test waiting forever.
