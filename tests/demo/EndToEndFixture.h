@@ -2,7 +2,6 @@
 // The demo walked as a user walks it: rows picked in the inspector, text typed into the
 // in-place editor, its button and popup list clicked, dialogs answered through the seam and
 // the picture editor worked from inside its modal loop.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,6 @@
 #include "controls/DialogSeam.h"
 #include "inspector/PropGrid.h"
 #include "inspector/PropInplaceEditor.h"
-#include "picture/PicEdit.h"
 
 class EndToEndTest : public DemoTest {
 protected:
@@ -89,9 +87,6 @@ protected:
         return colour;
     }
 
-    // Runs `action` on the picture editor dialog once whatever the test calls next shows it
-    // modally; the action ends by closing it.
-    static void InPictureEditor(std::function<void(TPictureEditorDlg&)> action);
     static void ClickButton(TButton* button) {
         UiDriver::Click(button->Handle(), {button->GetWidth() / 2, button->GetHeight() / 2});
         UiDriver::ProcessMessages();

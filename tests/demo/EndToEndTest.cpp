@@ -1,35 +1,13 @@
 #include <algorithm>
 #include <filesystem>
-#include <utility>
 
 #include "EndToEndFixture.h"
+#include "ModalForms.h"
 #include "controls/ComCtrls.h"
 #include "controls/CursorIdents.h"
 #include "graphics/Bitmap.h"
+#include "picture/PicEdit.h"
 #include "windowing/Windows.h"
-
-namespace {
-std::function<void(TPictureEditorDlg&)> gInPictureEditor;
-
-// Fires once the modal loop waits, so the dialog is up and painted. Until the dialog is the
-// active form (a slow machine lets the timer fire while the click that opens it is still
-// being handled) it keeps waiting.
-void OnPictureEditorTimer(HWND, UINT, UINT_PTR id, DWORD) {
-    auto* dialog = dynamic_cast<TPictureEditorDlg*>(Screen->ActiveForm());
-    if (dialog == nullptr) return;
-    KillTimer(nullptr, id);
-    auto action = std::exchange(gInPictureEditor, nullptr);
-    UiDriver::ProcessMessages();
-    action(*dialog);
-    // An action cut short by a failed assertion must not leave the test waiting forever.
-    if (dialog->GetModalResult() == mrNone) dialog->SetModalResult(mrCancel);
-}
-}  // namespace
-
-void EndToEndTest::InPictureEditor(std::function<void(TPictureEditorDlg&)> action) {
-    gInPictureEditor = std::move(action);
-    SetTimer(nullptr, 0, 10, OnPictureEditorTimer);
-}
 
 TEST_F(EndToEndTest, PanelColourFromTheSwatchListAndTyped) {
     TPanel& panel = *Form->Panel1;
@@ -197,7 +175,7 @@ TEST_F(EndToEndTest, PictureLoadedThroughTheEditorShowsOnTheMainWindow) {
     ClickValueAt(RowIndex("Picture"));
     ASSERT_EQ(Editor().ButtonKind, bkEllipsis);
     bool shown = false;
-    InPictureEditor([&](TPictureEditorDlg& dialog) {
+    UiDriver::InModalForm<TPictureEditorDlg>([&](TPictureEditorDlg& dialog) {
         shown = true;
         PushDialogAnswer(TDialogAnswer::AcceptFile(file));
         ClickButton(dialog.Load);

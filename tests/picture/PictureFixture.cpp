@@ -3,28 +3,11 @@
 #include <fstream>
 #include <utility>
 
+#include "ModalForms.h"
 #include "UiDriver.h"
 #include "controls/DialogSeam.h"
 #include "controls/MessageBox.h"
 #include "graphics/Bitmap.h"
-
-namespace {
-std::function<void(TPictureEditorDlg&)> gInDialog;
-
-// Fires once the modal loop waits, so the dialog is up and painted. Until the dialog is the
-// active form (a slow machine lets the timer fire while the call that shows it is still on
-// its way) it keeps waiting.
-void OnDialogTimer(HWND, UINT, UINT_PTR id, DWORD) {
-    auto* dialog = dynamic_cast<TPictureEditorDlg*>(Screen->ActiveForm());
-    if (dialog == nullptr) return;
-    KillTimer(nullptr, id);
-    auto action = std::exchange(gInDialog, nullptr);
-    UiDriver::ProcessMessages();
-    action(*dialog);
-    // An action cut short by a failed assertion must not leave the test waiting forever.
-    if (dialog->GetModalResult() == mrNone) dialog->SetModalResult(mrCancel);
-}
-}  // namespace
 
 void PictureTest::SetUp() {
     Folder = std::filesystem::temp_directory_path() /
@@ -63,8 +46,7 @@ std::string PictureTest::RawFile(const std::string& name, const std::vector<uint
 }
 
 void PictureTest::InDialog(std::function<void(TPictureEditorDlg&)> action) {
-    gInDialog = std::move(action);
-    SetTimer(nullptr, 0, 10, OnDialogTimer);
+    UiDriver::InModalForm(std::move(action));
 }
 
 void PictureTest::Click(TButton* button) {

@@ -4,9 +4,22 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace UiDriver {
 namespace {
+std::function<bool()> gReady;
+std::function<void()> gWhenReady;
+
+void OnReadyTimer(HWND, UINT, UINT_PTR id, DWORD)
+{
+    if (!gReady())
+        return;
+    KillTimer(nullptr, id);
+    gReady = nullptr;
+    std::exchange(gWhenReady, nullptr)();
+}
+
 void Inject(MouseAction action, HWND hwnd, POINT client, int button, UINT modifiers)
 {
     if (!InjectMouse(action, ToScreen(hwnd, client), button, modifiers))
@@ -150,6 +163,13 @@ void Wait(int ms)
         ::ProcessMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+}
+
+void WhenReady(std::function<bool()> ready, std::function<void()> action)
+{
+    gReady = std::move(ready);
+    gWhenReady = std::move(action);
+    SetTimer(nullptr, 0, 10, OnReadyTimer);
 }
 
 std::string Screenshot(HWND hwnd, const std::string& name)

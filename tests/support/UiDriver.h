@@ -1,6 +1,7 @@
 #pragma once
 // Drives real windows the way a person does: input enters at the host exactly as Qt
 // delivers it, so it takes the same translation path as real input.
+#include <functional>
 #include <string>
 #include "windowing/Windows.h"
 
@@ -34,6 +35,9 @@ void Type(const std::string& text);
 void ProcessMessages();
 // Processes messages for about `ms` milliseconds (for timers).
 void Wait(int ms);
+// Runs `action` once from the message loop as soon as `ready` holds, asked every few
+// milliseconds: for acting inside a modal loop that the test's next call enters.
+void WhenReady(std::function<bool()> ready, std::function<void()> action);
 
 // Saves the window as <name>.png in $OI_TEST_OUTPUT (else the build's test-output folder)
 // and returns the path.
