@@ -5,6 +5,7 @@
 #include "ModalForms.h"
 #include "controls/ComCtrls.h"
 #include "controls/CursorIdents.h"
+#include "core/RegIniFile.h"
 #include "graphics/Bitmap.h"
 #include "picture/PicEdit.h"
 #include "windowing/Windows.h"
@@ -270,4 +271,38 @@ TEST_F(EndToEndTest, ModalResultFromItsListAndTabOrdersRenumbered) {
     ClickOn(Form->Panel1);
     EXPECT_EQ(Value("TabOrder"), "2");
     EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(EndToEndTest, PanelColourFromTheColourDialogRemembersTheCustomColours) {
+    const std::filesystem::path settings = std::filesystem::temp_directory_path() / "e2e_settings";
+    std::filesystem::remove_all(settings);
+    SetSettingsRoot(settings);
+    TPanel& panel = *Form->Panel1;
+    ClickOn(&panel);
+    ClickValueAt(RowIndex("Color"));
+    TDialogAnswer answer = TDialogAnswer::AcceptColor(0x123456);
+    answer.CustomColorSlots = std::vector<TColor>{0x00ABCDEF};
+    PushDialogAnswer(answer);
+    // A double click on the text opens the dialog that the drop-down button stands in front of.
+    UiDriver::DoubleClick(Editor().Handle(), {10, Editor().GetHeight() / 2});
+    UiDriver::ProcessMessages();
+    ASSERT_EQ(DialogRequests().size(), 1u);
+    EXPECT_EQ(DialogRequests()[0].Kind, TDialogKind::Color);
+    EXPECT_EQ(DialogRequests()[0].Color, clBtnFace);
+    EXPECT_EQ(panel.GetColor(), 0x123456);
+    EXPECT_EQ(Value("Color"), "0x00123456");
+    EXPECT_EQ(Editor().GetText(), "0x00123456");
+    EXPECT_EQ(PixelOf(panel, {8, 8}), ColorToRGB(0x123456));
+
+    // The next use of the dialog starts from the custom colours kept in the settings store.
+    PushDialogAnswer(TDialogAnswer::Cancel());
+    UiDriver::DoubleClick(Editor().Handle(), {10, Editor().GetHeight() / 2});
+    UiDriver::ProcessMessages();
+    ASSERT_EQ(DialogRequests().size(), 2u);
+    const std::vector<std::string>& custom = DialogRequests()[1].CustomColors;
+    EXPECT_NE(std::find(custom.begin(), custom.end(), "ColorA=ABCDEF"), custom.end());
+    EXPECT_EQ(DialogRequests()[1].Color, 0x123456);
+    EXPECT_EQ(panel.GetColor(), 0x123456);
+    EXPECT_TRUE(Messages.empty());
+    std::filesystem::remove_all(settings);
 }
