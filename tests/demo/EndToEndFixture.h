@@ -25,16 +25,22 @@ protected:
     TPropInplaceEditor& Editor() { return *Grid().PropEditor(); }
     TPopupListbox& List() { return *Editor().PopupList; }
 
-    // The index among the shown rows of the row called `name` under `parent` (top level
-    // when empty); -1 when there is none.
+    // The index among the shown rows of the top-level row called `name`, or of the row called
+    // `name` among the sub-rows of the first row called `parent`; -1 when there is none.
     int RowIndex(const std::string& name, const std::string& parent = "") {
-        int from = 0;
+        const int count = Grid().VisibleRows.Count();
+        int p = -1;
         if (!parent.empty()) {
-            from = RowIndex(parent) + 1;
-            if (from == 0) return -1;
+            for (int i = 0; i < count && p < 0; ++i)
+                if (Grid().RowAt(i)->Name == parent) p = i;
+            if (p < 0) return -1;
         }
-        for (int i = from; i < Grid().VisibleRows.Count(); ++i)
-            if (Grid().RowAt(i)->Name == name && (Grid().RowAt(i)->Indent > 0) == !parent.empty()) return i;
+        const int indent = p < 0 ? -1 : Grid().RowAt(p)->Indent;
+        for (int i = p + 1; i < count; ++i) {
+            const TPropObject* row = Grid().RowAt(i);
+            if (p >= 0 && row->Indent <= indent) break;
+            if (row->Name == name && (p >= 0 || row->Indent == 0)) return i;
+        }
         return -1;
     }
     // Clicks a shown row's value, which makes the in-place editor edit it.
@@ -46,8 +52,8 @@ protected:
         UiDriver::ProcessMessages();
     }
     // Opens or closes a row's sub-rows by a click on its plus or minus.
-    void ToggleRow(const std::string& name) {
-        const int row = RowIndex(name);
+    void ToggleRow(const std::string& name, const std::string& parent = "") {
+        const int row = RowIndex(name, parent);
         ASSERT_GE(row, 0) << name;
         const RECT r = Grid().CellRect(0, row);
         UiDriver::Click(Grid().Handle(), {r.left + 3, (r.top + r.bottom) / 2});
