@@ -306,3 +306,50 @@ TEST_F(EndToEndTest, PanelColourFromTheColourDialogRemembersTheCustomColours) {
     EXPECT_TRUE(Messages.empty());
     std::filesystem::remove_all(settings);
 }
+
+TEST_F(EndToEndTest, TypedCursorsShowOverWindowedAndWindowlessControls) {
+    struct Case {
+        TControl* control;
+        const char* text;
+        int shape;
+    };
+    for (const Case c : {Case{Form->Panel1, "crHandPoint", IDC_HAND}, Case{Form->SpeedButton1, "crHelp", IDC_HELP},
+                         Case{Form->Image1, "crsizeall", IDC_SIZEALL}}) {
+        SCOPED_TRACE(c.text);
+        ClickOn(c.control);
+        ClickValueAt(RowIndex("Cursor"));
+        Enter(c.text);
+        const POINT centre{c.control->GetLeft() + c.control->GetWidth() / 2,
+                           c.control->GetTop() + c.control->GetHeight() / 2};
+        UiDriver::MoveTo(Form->Handle(), {centre.x, 200});
+        UiDriver::MoveTo(Form->Handle(), centre);
+        UiDriver::ProcessMessages();
+        EXPECT_EQ(GetCursor(), LoadCursor(nullptr, c.shape));
+    }
+    EXPECT_EQ(Value("Cursor"), "crSizeAll");
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(EndToEndTest, PictureEditorCancelKeepsAndClearEmptiesTheImage) {
+    TImage& image = *Form->Image1;
+    ClickOn(&image);
+    ClickValueAt(RowIndex("Picture"));
+    UiDriver::InModalForm<TPictureEditorDlg>([](TPictureEditorDlg& dialog) {
+        ClickButton(dialog.Clear);
+        ClickButton(dialog.CancelButton);
+    });
+    ClickEditorButton();
+    EXPECT_EQ(Value("Picture"), "(TBitmap)");
+    EXPECT_EQ(image.GetPicture()->Bitmap().GetWidth(), 30);
+
+    UiDriver::InModalForm<TPictureEditorDlg>([](TPictureEditorDlg& dialog) {
+        ClickButton(dialog.Clear);
+        ClickButton(dialog.OKButton);
+    });
+    ClickEditorButton();
+    EXPECT_EQ(Value("Picture"), "(None)");
+    EXPECT_EQ(image.GetPicture()->GetGraphic(), nullptr);
+    // The window shows its own colour where the picture was.
+    EXPECT_EQ(PixelOf(*Form, {image.GetLeft() + 24, image.GetTop() + 4}), ColorToRGB(Form->GetColor()));
+    EXPECT_TRUE(Messages.empty());
+}
