@@ -62,6 +62,9 @@ TEST_F(EndToEndTest, ButtonCursorFromThePictureListSetsThePointerOverTheButton) 
     ClickOn(&button);
     ClickValueAt(RowIndex("Cursor"));
     ASSERT_EQ(Editor().GetText(), "crDefault");
+    ASSERT_NE(Editor().Drawer, nullptr);
+    const TValueListDrawer* drawer = Editor().Drawer;
+    EXPECT_EQ(Editor().RowObject->Editor->ClassName(), "TCursorProperty");
     ClickEditorButton();
     ASSERT_TRUE(List().GetDroppedDown());
     EXPECT_EQ(List().GetItemHeight(), 32);
@@ -98,6 +101,8 @@ TEST_F(EndToEndTest, ButtonCursorFromThePictureListSetsThePointerOverTheButton) 
     // DragCursor has the same editor, list and pictures.
     ClickValueAt(RowIndex("DragCursor"));
     EXPECT_EQ(Editor().GetText(), "crDrag");
+    EXPECT_EQ(Editor().RowObject->Editor->ClassName(), "TCursorProperty");
+    EXPECT_EQ(Editor().Drawer, drawer);
     EXPECT_EQ(Editor().ButtonKind, bkDropDown);
     ClickEditorButton();
     EXPECT_EQ(ListItems(), cursors);
@@ -224,8 +229,20 @@ TEST_F(EndToEndTest, ClearingOnClickUnbindsTheButtonAndTypedNamesChangeNothing) 
         UiDriver::ProcessMessages();
     };
 
-    // A name typed in is taken by the inert designer: the handler stays.
+    // The row's drop-down list is empty and does not open; a double click edits nothing.
     clickOnClick();
+    TPropInplaceEditor& editor = *events.PropEditor();
+    ASSERT_EQ(editor.ButtonKind, bkDropDown);
+    const RECT b = editor.ButtonRect();
+    UiDriver::Click(editor.Handle(), {(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+    UiDriver::ProcessMessages();
+    EXPECT_FALSE(editor.PopupList->GetDroppedDown());
+    UiDriver::DoubleClick(editor.Handle(), {10, editor.GetHeight() / 2});
+    UiDriver::ProcessMessages();
+    EXPECT_FALSE(Form->Button1->OnClick.Method.IsEmpty());
+    EXPECT_EQ(editor.GetText(), "还没做");
+
+    // A name typed in is taken by the inert designer: the handler stays.
     Enter("SomethingElse");
     EXPECT_FALSE(Form->Button1->OnClick.Method.IsEmpty());
     EXPECT_EQ(events.RowAt(onClick)->ValueText, "还没做");
