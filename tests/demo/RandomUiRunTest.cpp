@@ -91,9 +91,13 @@ protected:
     }
 
     // --- dialogs ---------------------------------------------------------------------
-    // Every common dialog takes a queued answer; one random answer waits before each step.
-    void QueueDialogAnswer() {
+    // Every common dialog takes a queued answer; random answers wait before each step, more
+    // than one, so that a step that wrongly opened two dialogs is seen instead of hanging.
+    void QueueDialogAnswers() {
         ResetDialogSeam();
+        for (int i = 0; i < 3; ++i) PushDialogAnswer(RandomAnswer());
+    }
+    TDialogAnswer RandomAnswer() {
         TDialogAnswer answer;
         answer.Accept = Chance(60);
         static const TColor colors[] = {clRed, clBlue, clWindow, 0x00123456, clBtnFace};
@@ -106,7 +110,7 @@ protected:
         if (Chance(30)) font.Style.Include(fsBold);
         answer.Font = font;
         answer.FileName = OneOf(Files);
-        PushDialogAnswer(answer);
+        return answer;
     }
 
     // The picture editor is a modal form of its own: a timer that ticks through every step
@@ -123,7 +127,9 @@ protected:
         for (int i = Pick(3); i > 0; --i) {
             TButton* button = Chance(50) ? dialog->Load : dialog->Clear;
             if (!button->GetEnabled()) continue;
-            QueueDialogAnswer();
+            ResetDialogSeam();
+            PushDialogAnswer(RandomAnswer());
+            PushDialogAnswer(RandomAnswer());
             UiDriver::Click(button->Handle(), {button->GetWidth() / 2, button->GetHeight() / 2});
             UiDriver::ProcessMessages();
         }
@@ -291,7 +297,7 @@ protected:
     }
 
     void Step() {
-        QueueDialogAnswer();
+        QueueDialogAnswers();
         const UINT_PTR timer = SetTimer(nullptr, 0, 5, OnModalTimer);
         const int roll = Pick(100);
         if (roll < 12) ClickControl();
@@ -366,6 +372,7 @@ TEST_F(RandomUiRun, StaysConsistentUnderRandomInput) {
         try {
             Step();
             Check();
+            EXPECT_LE(DialogRequests().size(), 1u) << "one step opened several dialogs";
         } catch (const std::exception& e) {
             escaped = e.what();
         }
