@@ -152,17 +152,28 @@ void ClearCovered(QImage& mask, const QImage& covered)
 template <typename Draw>
 void FillAndOutline(Target& t, QRect bounds, Draw&& draw, const std::vector<QPoint>* ring)
 {
-    QImage fill = NewMask(bounds.size());
-    QImage outline = NewMask(bounds.size());
     PenObject* pen = PenOf(t);
+    // The masks cover only the part of the shape that lies on the image, so a shape with
+    // far-away corners costs no more than one the size of the image.
+    const QRect area = bounds & t.image->rect();
+    if (area.isEmpty()) {
+        if (pen && ring)
+            Stroke(t, *ring);
+        return;
+    }
+    const QPoint shift = bounds.topLeft() - area.topLeft();
+    QImage fill = NewMask(area.size());
+    QImage outline = NewMask(area.size());
     {
         QPainter p(&fill);
+        p.translate(shift);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         draw(p);
     }
     if (pen && !ring) {
         QPainter p(&outline);
+        p.translate(shift);
         p.setPen(QPen(Qt::white, std::max(1, pen->pen.lopnWidth.x)));
         p.setBrush(Qt::NoBrush);
         draw(p);
@@ -172,13 +183,13 @@ void FillAndOutline(Target& t, QRect bounds, Draw&& draw, const std::vector<QPoi
         p.setPen(QPen(Qt::white, 0));
         QPolygon polygon;
         for (const QPoint& pt : *ring)
-            polygon << pt - bounds.topLeft();
+            polygon << pt - area.topLeft();
         p.drawPolyline(polygon);
     }
     ClearCovered(fill, outline);
-    PaintMaskWithBrush(t, fill, bounds.topLeft(), t.dc->state.brush.as<BrushObject>());
+    PaintMaskWithBrush(t, fill, area.topLeft(), t.dc->state.brush.as<BrushObject>());
     if (pen && !ring)
-        PaintMaskWithPen(t, outline, bounds.topLeft(), pen->pen.lopnColor);
+        PaintMaskWithPen(t, outline, area.topLeft(), pen->pen.lopnColor);
     if (pen && ring)
         Stroke(t, *ring);
     Present(t, bounds);
@@ -261,7 +272,7 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
         return TRUE;
     PenObject* pen = PenOf(*t);
     // Without a pen the filled area is one pixel smaller on the right and bottom.
-    const QRect inside = pen ? r.adjusted(1, 1, -1, -1) : r.adjusted(0, 0, -1, -1);
+    const QRect inside = (pen ? r.adjusted(1, 1, -1, -1) : r.adjusted(0, 0, -1, -1)) & t->image->rect();
     if (!inside.isEmpty()) {
         QImage fill = NewMask(inside.size());
         fill.fill(Qt::white);

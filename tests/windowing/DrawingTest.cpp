@@ -259,6 +259,30 @@ TEST_F(DrawingTest, ShapesPatternsEdgesAndFocusRectangles)
     EXPECT_EQ(GetPixel(canvas.dc, 15 + 5, 40 + 8), Black);
 }
 
+TEST_F(DrawingTest, ShapesWithFarAwayCornersCostOnlyTheirPartOnTheBitmap)
+{
+    // Each would need gigabytes if the whole shape were rasterised before clipping.
+    constexpr int far = 1 << 24;
+    Canvas canvas(40, 40);
+    HGDIOBJ oldBrush = SelectObject(canvas.dc, GetStockObject(BLACK_BRUSH));
+    Rectangle(canvas.dc, -far, -far, 20, far);
+    EXPECT_EQ(GetPixel(canvas.dc, 5, 5), Black);
+    EXPECT_EQ(GetPixel(canvas.dc, 19, 5), Black);  // the pen's edge
+    EXPECT_EQ(GetPixel(canvas.dc, 25, 5), White);
+
+    Canvas round(40, 40);
+    SelectObject(round.dc, GetStockObject(BLACK_BRUSH));
+    Ellipse(round.dc, -far, -far, far, far);
+    EXPECT_EQ(round.Ink(RECT{0, 0, 40, 40}), 40 * 40);
+    const POINT triangle[] = {{-far, 0}, {20, 0}, {20, far}};
+    Canvas poly(40, 40);
+    SelectObject(poly.dc, GetStockObject(BLACK_BRUSH));
+    Polygon(poly.dc, triangle, 3);
+    EXPECT_EQ(GetPixel(poly.dc, 15, 5), Black);
+    EXPECT_EQ(GetPixel(poly.dc, 30, 5), White);
+    SelectObject(canvas.dc, oldBrush);
+}
+
 TEST_F(DrawingTest, ComboArrowIsABlackTriangleOnARaisedButton)
 {
     Canvas canvas(16, 16);
