@@ -25,13 +25,7 @@ const TClass& TForm1::StaticClass() {
 }
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
-    try {
-        InitializeForm(":/Form1.layout");
-    } catch (...) {
-        // The handlers are this class's own: none may run while the base classes unwind.
-        OnDestroy = {};
-        throw;
-    }
+    InitializeForm(":/Form1.layout");
 }
 
 // FormDestroy is this class's own method, so it runs while the object is still whole.

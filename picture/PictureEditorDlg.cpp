@@ -59,13 +59,7 @@ TPictureEditorDlg::TPictureEditorDlg(TComponent* owner) : TForm(owner) {
     // a class is known by name once built.
     (void)TOpenPictureDialog::StaticClass();
     (void)TSavePictureDialog::StaticClass();
-    try {
-        InitializeForm(":/PictureEditorDlg.layout");
-    } catch (...) {
-        // The handlers are this class's own: none may run while the base classes unwind.
-        OnDestroy = {};
-        throw;
-    }
+    InitializeForm(":/PictureEditorDlg.layout");
 }
 
 // FormDestroy is this class's own method, so it runs while the object is still whole.

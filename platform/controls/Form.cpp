@@ -55,8 +55,15 @@ void TCustomForm::DoDestroy() {
 
 void TCustomForm::InitializeForm(const std::string& layout) {
     RegisterControlClasses();
-    ReadLayout(this, LayoutText(layout));
-    OnCreate(this);
+    try {
+        ReadLayout(this, LayoutText(layout));
+        OnCreate(this);
+    } catch (...) {
+        // The layout's handlers belong to the derived form, which the failure is unwinding:
+        // none may run while the base classes are destroyed.
+        OnDestroy = {};
+        throw;
+    }
 }
 
 void TCustomForm::CreateParams(TCreateParams& params) const {

@@ -97,7 +97,7 @@ public:
 protected:
     // Builds the form from its layout (the text, or a resource path ":/..."), then runs
     // OnCreate. A form class calls it at the end of its constructor, once the object is
-    // of its own class.
+    // of its own class. When either fails, OnDestroy is dropped before the error leaves.
     void InitializeForm(const std::string& layout);
     void CreateParams(TCreateParams& params) const override;
     void VisibleChanged() override;
