@@ -67,6 +67,17 @@ TEST(Form, ShowModalEndsWithDefaultCancelAndClose) {
     EXPECT_EQ(form.GetLeft(), (Screen->GetWidth() - form.GetWidth()) / 2);
 }
 
+TEST(Form, AFormWhoseBuildingFailsRunsNoneOfItsHandlersWhileItUnwinds) {
+    TTestForm::DestroyCalls = 0;
+    EXPECT_THROW(TTestForm(nullptr, "object TestForm: TTestForm\n  OnDestroy = CountDestroy\n  OnCreate = Boom\nend\n"),
+                 Exception);
+    EXPECT_THROW(TTestForm(nullptr, "object TestForm: TTestForm\n  OnDestroy = CountDestroy\n  NoSuchThing = 1\nend\n"),
+                 Exception);
+    EXPECT_EQ(TTestForm::DestroyCalls, 0);
+    { TTestForm whole(nullptr, "object TestForm: TTestForm\n  OnDestroy = CountDestroy\nend\n"); }
+    EXPECT_EQ(TTestForm::DestroyCalls, 1);
+}
+
 TEST(Form, CloseActions) {
     auto owned = std::make_unique<TTestForm>(nullptr, kDialog);
     TTestForm& form = *owned;

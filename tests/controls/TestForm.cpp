@@ -12,6 +12,7 @@ const TClass& TTestForm::StaticClass() {
                                    .Method<&TTestForm::Button1Click>("Button1Click")
                                    .Method<&TTestForm::FormClose>("FormClose")
                                    .Method<&TTestForm::Boom>("Boom")
+                                   .Method<&TTestForm::CountDestroy>("CountDestroy")
                                    .Build();
     return cls;
 }

@@ -27,6 +27,9 @@ public:
         action = CloseAction;
     }
     void Boom(TObject*) { throw Exception("Boom"); }
+    // Counted outside the object, which may be gone by the time a late call would come.
+    static inline int DestroyCalls = 0;
+    void CountDestroy(TObject*) { ++DestroyCalls; }
 
     TCloseAction CloseAction = caHide;
 };
