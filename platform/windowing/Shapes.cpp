@@ -62,12 +62,14 @@ void Stroke(Target& t, const std::vector<QPoint>& points)
     QRect bounds(points.front(), QSize(1, 1));
     for (const QPoint& p : points)
         bounds |= QRect(p, QSize(1, 1));
-    const int width = pen->pen.lopnWidth.x;
+    // No drawing comes near pens this wide; the limit keeps the arithmetic in range.
+    constexpr int kMaxPenWidth = 1 << 16;
+    const int width = std::min(pen->pen.lopnWidth.x, kMaxPenWidth);
     bounds.adjust(-width, -width, width, width);
-    // Only what can reach the image matters: the masks and the stepping stay within it, so
-    // a line with far-away ends costs no more than one across the image.
-    const QRect reach = t.image->rect().adjusted(-width - 2, -width - 2, width + 2, width + 2);
-    bounds &= reach;
+    // Only what can reach the image matters: the masks and the stepping stay within it (the
+    // segments of a wide pen are clipped to where they can still touch it), so a line with
+    // far-away ends or a huge pen costs no more than one across the image.
+    bounds &= width > 1 ? t.image->rect() : t.image->rect().adjusted(-width - 2, -width - 2, width + 2, width + 2);
     if (bounds.isEmpty())
         return;
     QImage lineMask = NewMask(bounds.size());

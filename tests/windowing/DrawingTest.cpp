@@ -281,6 +281,16 @@ TEST_F(DrawingTest, ShapesWithFarAwayCornersCostOnlyTheirPartOnTheBitmap)
     EXPECT_EQ(GetPixel(poly.dc, 15, 5), Black);
     EXPECT_EQ(GetPixel(poly.dc, 30, 5), White);
     SelectObject(canvas.dc, oldBrush);
+
+    // A pen as wide as a file may say covers everything near its lines.
+    Canvas wide(40, 40);
+    HPEN huge = CreatePen(PS_SOLID, 1 << 30, Black);
+    HGDIOBJ oldPen = SelectObject(wide.dc, huge);
+    SelectObject(wide.dc, GetStockObject(NULL_BRUSH));
+    Rectangle(wide.dc, 5, 5, 30, 30);
+    EXPECT_EQ(wide.Ink(RECT{0, 0, 40, 40}), 40 * 40);
+    SelectObject(wide.dc, oldPen);
+    DeleteObject(huge);
 }
 
 TEST_F(DrawingTest, ComboArrowIsABlackTriangleOnARaisedButton)
