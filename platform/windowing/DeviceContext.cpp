@@ -1,5 +1,8 @@
 // Device contexts: the table, where a DC draws, selected objects, modes, origins,
 // clipping and saved states.
+#include <algorithm>
+#include <climits>
+
 #include "windowing/GdiInternals.h"
 #include "windowing/HostWidget.h"
 #include "windowing/WindowSystem.h"
@@ -22,7 +25,12 @@ QRect DeviceRect(const DcState& s, int left, int top, int right, int bottom)
     const QPoint b = ToDevice(s, right, bottom);
     if (b.x() <= a.x() || b.y() <= a.y())
         return QRect();
-    return QRect(a, QSize(b.x() - a.x(), b.y() - a.y()));
+    // Coordinates from a file may lie far apart: the size stops where int coordinates end,
+    // far beyond any surface.
+    const auto extent = [](int from, int to) {
+        return int(std::min<qint64>(qint64(to) - from, qint64(INT_MAX) - std::max(from, 0)));
+    };
+    return QRect(a, QSize(extent(a.x(), b.x()), extent(a.y(), b.y())));
 }
 
 // The region a DC may draw on, in device coordinates.

@@ -274,6 +274,11 @@ TEST_F(DrawingTest, ShapesWithFarAwayCornersCostOnlyTheirPartOnTheBitmap)
     SelectObject(round.dc, GetStockObject(BLACK_BRUSH));
     Ellipse(round.dc, -far, -far, far, far);
     EXPECT_EQ(round.Ink(RECT{0, 0, 40, 40}), 40 * 40);
+    // Corners whose distance exceeds the int range.
+    Canvas widest(40, 40);
+    SelectObject(widest.dc, GetStockObject(BLACK_BRUSH));
+    Rectangle(widest.dc, -2000000000, -2000000000, 2000000000, 2000000000);
+    EXPECT_EQ(widest.Ink(RECT{0, 0, 40, 40}), 40 * 40);
     const POINT triangle[] = {{-far, 0}, {20, 0}, {20, far}};
     Canvas poly(40, 40);
     SelectObject(poly.dc, GetStockObject(BLACK_BRUSH));
