@@ -25,12 +25,12 @@ QRect DeviceRect(const DcState& s, int left, int top, int right, int bottom)
     const QPoint b = ToDevice(s, right, bottom);
     if (b.x() <= a.x() || b.y() <= a.y())
         return QRect();
-    // Coordinates from a file may lie far apart: the size stops where int coordinates end,
-    // far beyond any surface.
-    const auto extent = [](int from, int to) {
-        return int(std::min<qint64>(qint64(to) - from, qint64(INT_MAX) - std::max(from, 0)));
-    };
-    return QRect(a, QSize(extent(a.x(), b.x()), extent(a.y(), b.y())));
+    // Coordinates from a file may lie far apart or near the ends of the int range: the
+    // rectangle is kept within half the range, far beyond any surface, so that neither its
+    // size nor moving it onto a surface can overflow.
+    static constexpr qint64 kLimit = INT_MAX / 2;
+    const auto edge = [](qint64 v) { return int(std::clamp<qint64>(v, -kLimit, kLimit)); };
+    return QRect(QPoint(edge(a.x()), edge(a.y())), QPoint(edge(qint64(b.x()) - 1), edge(qint64(b.y()) - 1)));
 }
 
 // The region a DC may draw on, in device coordinates.

@@ -59,17 +59,26 @@ void Stroke(Target& t, const std::vector<QPoint>& points)
     PenObject* pen = PenOf(t);
     if (!pen || points.size() < 2)
         return;
-    QRect bounds(points.front(), QSize(1, 1));
-    for (const QPoint& p : points)
-        bounds |= QRect(p, QSize(1, 1));
     // No drawing comes near pens this wide; the limit keeps the arithmetic in range.
     constexpr int kMaxPenWidth = 1 << 16;
     const int width = std::min(pen->pen.lopnWidth.x, kMaxPenWidth);
-    bounds.adjust(-width, -width, width, width);
     // Only what can reach the image matters: the masks and the stepping stay within it (the
     // segments of a wide pen are clipped to where they can still touch it), so a line with
     // far-away ends or a huge pen costs no more than one across the image.
-    bounds &= width > 1 ? t.image->rect() : t.image->rect().adjusted(-width - 2, -width - 2, width + 2, width + 2);
+    const QRect reach =
+        width > 1 ? t.image->rect() : t.image->rect().adjusted(-width - 2, -width - 2, width + 2, width + 2);
+    // The points' bounds widened by the pen, taken in 64 bits: points from a file may lie at
+    // the ends of the int range.
+    qint64 left = points.front().x(), top = points.front().y(), right = left, bottom = top;
+    for (const QPoint& p : points) {
+        left = std::min<qint64>(left, p.x());
+        top = std::min<qint64>(top, p.y());
+        right = std::max<qint64>(right, p.x());
+        bottom = std::max<qint64>(bottom, p.y());
+    }
+    const QRect bounds(QPoint(int(std::max<qint64>(left - width, reach.left())), int(std::max<qint64>(top - width, reach.top()))),
+                       QPoint(int(std::min<qint64>(right + width, reach.right())),
+                              int(std::min<qint64>(bottom + width, reach.bottom()))));
     if (bounds.isEmpty())
         return;
     QImage lineMask = NewMask(bounds.size());
@@ -163,7 +172,7 @@ void FillAndOutline(Target& t, QRect bounds, Draw&& draw, const std::vector<QPoi
             Stroke(t, *ring);
         return;
     }
-    const QPoint shift = bounds.topLeft() - area.topLeft();
+    const QPointF shift = QPointF(bounds.topLeft()) - QPointF(area.topLeft());
     QImage fill = NewMask(area.size());
     QImage outline = NewMask(area.size());
     {
@@ -183,9 +192,9 @@ void FillAndOutline(Target& t, QRect bounds, Draw&& draw, const std::vector<QPoi
     if (pen && ring) {
         QPainter p(&outline);
         p.setPen(QPen(Qt::white, 0));
-        QPolygon polygon;
+        QPolygonF polygon;
         for (const QPoint& pt : *ring)
-            polygon << pt - area.topLeft();
+            polygon << QPointF(pt) - QPointF(area.topLeft());
         p.drawPolyline(polygon);
     }
     ClearCovered(fill, outline);
@@ -252,13 +261,14 @@ BOOL Polygon(HDC dc, const POINT* points, int count)
         return FALSE;
     std::vector<QPoint> ring = ImagePoints(*t, points, count);
     ring.push_back(ring.front());
-    QRect bounds(ring.front(), QSize(1, 1));
+    QRect bounds(ring.front(), ring.front());
     for (const QPoint& p : ring)
-        bounds |= QRect(p, QSize(1, 1));
+        bounds |= QRect(p, p);
     const Qt::FillRule rule = t->dc->state.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
-    QPolygon polygon;
+    // In floating point: points from a file may lie further apart than int coordinates reach.
+    QPolygonF polygon;
     for (const QPoint& p : ring)
-        polygon << p - bounds.topLeft();
+        polygon << QPointF(p) - QPointF(bounds.topLeft());
     FillAndOutline(*t, bounds, [&](QPainter& p) { p.drawPolygon(polygon, rule); }, &ring);
     return TRUE;
 }
@@ -334,11 +344,11 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
         return CLR_INVALID;
     const QPoint p = ToImage(*t, x, y);
     COLORREF result = CLR_INVALID;
-    ForEachPixel(*t, QRegion(QRect(p, QSize(1, 1))), [&](int, int, QRgb& pixel) {
+    ForEachPixel(*t, QRegion(QRect(p, p)), [&](int, int, QRgb& pixel) {
         pixel = t->mono ? SnapMono(ToRgb(color)) : ToRgb(color);
         result = ToColorref(pixel);
     });
-    Present(*t, QRect(p, QSize(1, 1)));
+    Present(*t, QRect(p, p));
     return result;
 }
 
@@ -349,7 +359,7 @@ COLORREF GetPixel(HDC dc, int x, int y)
         return CLR_INVALID;
     const QPoint p = ToImage(*t, x, y);
     COLORREF result = CLR_INVALID;
-    ForEachPixel(*t, QRegion(QRect(p, QSize(1, 1))), [&](int, int, QRgb& pixel) { result = ToColorref(pixel); });
+    ForEachPixel(*t, QRegion(QRect(p, p)), [&](int, int, QRgb& pixel) { result = ToColorref(pixel); });
     return result;
 }
 
