@@ -212,6 +212,8 @@ TMetafileContent DecodeEmf(std::span<const uint8_t> data) {
         content.Width = static_cast<int>(frameWidth * 96 / 2540);
         content.Height = static_cast<int>(frameHeight * 96 / 2540);
     } else {
+        // The bounds are inclusive; a right or bottom edge at the end of the range has no frame.
+        file.Require(bounds.right < INT32_MAX && bounds.bottom < INT32_MAX, "picture frame out of range");
         content.Frame = RECT{bounds.left, bounds.top, bounds.right + 1, bounds.bottom + 1};
         content.Width = static_cast<int>(static_cast<int64_t>(bounds.right) - bounds.left + 1);
         content.Height = static_cast<int>(static_cast<int64_t>(bounds.bottom) - bounds.top + 1);
