@@ -30,6 +30,12 @@ void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, 
 {
     const QFont font = FontOf(t);
     const QFontMetrics fm(font);
+    // A line wholly beyond the image cannot show; placed there (a file can say so) its extent
+    // would not even fit in int coordinates.
+    const qint64 right = qint64(cell.x()) + fm.horizontalAdvance(line);
+    const qint64 bottom = qint64(cell.y()) + fm.height() + 2;
+    if (cell.x() >= t.image->width() || cell.y() >= t.image->height() || right <= 0 || bottom <= 0)
+        return;
     const QRect area(cell, QSize(fm.horizontalAdvance(line), fm.height()));
     if (opaque)
         FillBackground(t, area);
