@@ -6,6 +6,8 @@ set -euo pipefail
 # The picture readers draw through the window system, which needs no display this way.
 export QT_QPA_PLATFORM=offscreen
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# Leaks inside third-party caches (fontconfig and the like) are the tests' known ones.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 bash "$root/scripts/setup.sh"
 seconds="${1:-60}"
 shift || true
