@@ -1,5 +1,6 @@
 #include "graphics/PixelBuffer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/Format.h"
@@ -64,11 +65,16 @@ HBITMAP CreateBitmapFromPixels(const TPixelBuffer& pixels, bool monochrome) {
 
 void StretchPixels(HDC dc, const RECT& dest, const TPixelBuffer& pixels, const RECT& source, bool monochrome, DWORD rop) {
     if (pixels.Width == 0 || pixels.Height == 0) return;
+    const auto limited = [](const RECT& r) {
+        const auto edge = [](LONG v) { return static_cast<int>(std::clamp<int64_t>(v, -kDrawingLimit, kDrawingLimit)); };
+        return RECT{edge(r.left), edge(r.top), edge(r.right), edge(r.bottom)};
+    };
+    const RECT to = limited(dest), from = limited(source);
     HBITMAP bitmap = CreateBitmapFromPixels(pixels, monochrome);
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, bitmap);
-    StretchBlt(dc, dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top, memory, source.left, source.top,
-               source.right - source.left, source.bottom - source.top, rop);
+    StretchBlt(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, memory, from.left, from.top,
+               from.right - from.left, from.bottom - from.top, rop);
     SelectObject(memory, old);
     DeleteDC(memory);
     DeleteObject(bitmap);

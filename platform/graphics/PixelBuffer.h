@@ -9,6 +9,11 @@
 // The largest picture accepted from a file or made by resizing: 64 Mpixels.
 inline constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
 
+// Coordinates a file gives may lie anywhere in the int range. Drawn ones are kept within a
+// quarter of it, far beyond any surface, so that a rectangle's size and its origin plus its
+// size both fit in an int.
+inline constexpr int64_t kDrawingLimit = INT32_MAX / 4;
+
 struct TPixelBuffer {
     int Width = 0;
     int Height = 0;

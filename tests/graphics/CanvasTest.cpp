@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Surface.h"
+#include "graphics/PixelBuffer.h"
 #include "windowing/DeviceContext.h"
 #include "windowing/Windows.h"
 
@@ -135,6 +136,19 @@ TEST(Canvas, StretchDrawAndCopyRectScale) {
     canvas.CopyRect(RECT{10, 10, 20, 20}, source->Canvas(), RECT{0, 0, 1, 1});
     EXPECT_EQ(canvas.GetPixel(19, 19), clRed);
     EXPECT_EQ(canvas.GetPixel(9, 9), clWhite);
+}
+
+TEST(Canvas, StretchesSpanningTheWholeIntRangeStillDraw) {
+    TPixelBuffer red(1, 1, 0xFFFF0000u);
+    auto surface = MakeSurface(20, 20, clWhite);
+    TCanvas& canvas = surface->Canvas();
+    const RECT everything{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    StretchPixels(canvas.GetHandle(), everything, red, RECT{0, 0, 1, 1}, false, SRCCOPY);
+    EXPECT_EQ(canvas.GetPixel(0, 0), clRed);
+    EXPECT_EQ(canvas.GetPixel(19, 19), clRed);
+    // Sampled from far outside the one source pixel, the surface reads black.
+    StretchPixels(canvas.GetHandle(), RECT{0, 0, 20, 20}, red, everything, false, SRCCOPY);
+    EXPECT_EQ(canvas.GetPixel(10, 10), clBlack);
 }
 
 TEST(Canvas, GivenHandleIsDrawnOnAndHandedBackWithItsOwnObjects) {
