@@ -202,7 +202,9 @@ TMetafileContent DecodeEmf(std::span<const uint8_t> data) {
     // header gives no usable device size.
     const bool deviceKnown = deviceX > 0 && deviceY > 0 && millimetresX > 0 && millimetresY > 0;
     const auto toDevice = [&](int64_t v, int64_t pixels, int64_t mm) {
-        return static_cast<LONG>(deviceKnown ? v * pixels / (mm * 100) : v * 96 / 2540);
+        const int64_t device = deviceKnown ? v * pixels / (mm * 100) : v * 96 / 2540;
+        file.Require(device >= INT32_MIN && device <= INT32_MAX, "picture frame out of range");
+        return static_cast<LONG>(device);
     };
     const int64_t frameWidth = static_cast<int64_t>(frame.right) - frame.left;
     const int64_t frameHeight = static_cast<int64_t>(frame.bottom) - frame.top;

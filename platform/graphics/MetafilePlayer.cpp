@@ -43,11 +43,12 @@ public:
 private:
     double ScaleX() const { return Ratio(FMapping.ViewportExt.x, FMapping.WindowExt.x) * FrameScaleX(); }
     double ScaleY() const { return Ratio(FMapping.ViewportExt.y, FMapping.WindowExt.y) * FrameScaleY(); }
+    // In doubles: a frame's corners may lie further apart than an int holds.
     double FrameScaleX() const {
-        return double(FDest.right - FDest.left) / (FContent.Frame.right - FContent.Frame.left);
+        return (double(FDest.right) - FDest.left) / (double(FContent.Frame.right) - FContent.Frame.left);
     }
     double FrameScaleY() const {
-        return double(FDest.bottom - FDest.top) / (FContent.Frame.bottom - FContent.Frame.top);
+        return (double(FDest.bottom) - FDest.top) / (double(FContent.Frame.bottom) - FContent.Frame.top);
     }
     double Ratio(LONG viewport, LONG window) const {
         return FMapping.MapMode == kMapText || window == 0 ? 1.0 : double(viewport) / window;
