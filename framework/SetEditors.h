@@ -23,8 +23,8 @@ public:
     std::string GetName() override;
     std::string GetValue() override;
     void GetValues(const TValueProc& proc) override;
-    // "True" (in any letter case) adds the element to the set of every selected object,
-    // any other text removes it; the other elements of each object's set stay as they are.
+    // "True" (in any letter case) adds the element to the first object's set, any other text
+    // removes it; every selected object then receives that set.
     void SetValue(const std::string& value) override;
 
     int32_t Element() const { return FElement; }

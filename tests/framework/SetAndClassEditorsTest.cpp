@@ -51,7 +51,7 @@ TEST_F(SetAndClassEditorsTest, SetValueTextAndElements) {
     EXPECT_EQ(Names(SubEditors(*digits)), (Texts{"3", "4", "5"}));
 }
 
-TEST_F(SetAndClassEditorsTest, ElementChangeKeepsEachObjectsOtherElements) {
+TEST_F(SetAndClassEditorsTest, ElementChangeGivesEveryObjectTheFirstObjectsSet) {
     TSample first(nullptr), second(nullptr);
     first.Letters = {leA};
     second.Letters = {leC};
@@ -63,13 +63,14 @@ TEST_F(SetAndClassEditorsTest, ElementChangeKeepsEachObjectsOtherElements) {
 
     elements[1]->SetValue("TRUE");
     EXPECT_EQ(first.Letters, (TLetters{leA, leB}));
-    EXPECT_EQ(second.Letters, (TLetters{leB, leC}));
+    EXPECT_EQ(second.Letters, (TLetters{leA, leB}));
     EXPECT_EQ(Designer.ModifiedCount, 1);
-    EXPECT_TRUE(elements[1]->AllEqual());
+    EXPECT_TRUE(set->AllEqual());
 
+    second.Letters = {leC};
     elements[0]->SetValue("false");
     EXPECT_EQ(first.Letters, (TLetters{leB}));
-    EXPECT_EQ(second.Letters, (TLetters{leB, leC}));
+    EXPECT_EQ(second.Letters, (TLetters{leB}));
     EXPECT_EQ(Designer.ModifiedCount, 2);
 }
 
