@@ -98,7 +98,11 @@ void TPropInplaceEditor::RestoreList() {
     if (Drawer != nullptr) Drawer->Restore(PopupList);
 }
 
-void TPropInplaceEditor::ClearRow() { RowObject = nullptr; }
+void TPropInplaceEditor::ClearRow() {
+    // The row number may stay the same for the next rows, so no row change would restore it.
+    RestoreList();
+    RowObject = nullptr;
+}
 
 // The text's formatting rectangle leaves the button free. The system has no far-east input
 // flag, so no composition window is placed here.

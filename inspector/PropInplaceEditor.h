@@ -27,7 +27,8 @@ public:
     void RefreshText();
     // Lets the drawer undo what it did to the popup list; run when the current row changes.
     void RestoreList();
-    // Forgets the row: the grid frees its rows, and no row is read again until LoadRow.
+    // Forgets the row and restores the list: the grid frees its rows, and no row is read
+    // again until LoadRow.
     void ClearRow();
     // The button's rectangle in the editor's client coordinates.
     RECT ButtonRect() const;

@@ -135,6 +135,11 @@ TEST_F(InplaceEditorTest, TheListOpensEightRowsHighUnderTheEditorWithTheTextSele
     Key(VK_ESCAPE);
     ClickRow("Tint");
     EXPECT_EQ(List().GetItemHeight(), 16);
+    // Inspected anew, the cursor row loads at the same row number with no row change between.
+    ClickRow("Pointer");
+    Inspect();
+    ClickRow("Tint");
+    EXPECT_EQ(List().GetItemHeight(), 16);
 
     // The match ignores case; without one nothing is selected and Enter changes nothing.
     UiDriver::Type("CLRED");
