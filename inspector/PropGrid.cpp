@@ -118,44 +118,50 @@ void TPropGrid::RemoveVisibleSubtree(TPropObject* row, int position) {
 
 void TPropGrid::ExpandRow(TPropObject* row) {
     JustToggled = true;
-    TPropObject* current = CommitBeforeToggle();
+    TPropObject* current = CurrentRowObject();
+    const int top = GetTopRow();
     const int p = VisibleRows.IndexOf(row);
     int position = p + 1;
     AppendVisibleSubtree(row, position);
     // Hidden rows were not refreshed while the values changed.
     for (int i = p + 1; i < position; ++i) RowAt(i)->UpdateValueText();
-    const int k = position - GetTopRow();
-    SetRowCount(VisibleRows.Count());
-    FollowCurrentRow(current, row);
+    RowsChanged(current, row);
+    // Only so far that the last new row is the bottom fully visible one; following the
+    // current row scrolls nothing.
+    const int k = position - top;
     const int fullyVisible = VisibleRowCount();
-    if (k >= fullyVisible) SetTopRow(GetTopRow() + k - fullyVisible);
+    SetTopRow(k >= fullyVisible ? top + k - fullyVisible : top);
     InvalidateGrid();
 }
 
 void TPropGrid::CollapseRow(TPropObject* row) {
     JustToggled = true;
-    TPropObject* current = CommitBeforeToggle();
+    TPropObject* current = CurrentRowObject();
     RemoveVisibleSubtree(row, VisibleRows.IndexOf(row) + 1);
-    SetRowCount(VisibleRows.Count());
-    FollowCurrentRow(current, row);
+    RowsChanged(current, row);
     InvalidateGrid();
 }
 
 // Rows above the current one come and go when a row opens or closes, so the current row
-// number would then name another row: edited text is committed to its own row first, as
+// number would then name another row: edited text is committed to its own row before, as
 // leaving the row would, and the current row follows its row afterwards.
-TPropObject* TPropGrid::CommitBeforeToggle() {
-    if (GetRow() >= VisibleRows.Count()) return nullptr;
+void TPropGrid::CommitEditedText() {
     TPropInplaceEditor* editor = PropEditor();
-    if (editor != nullptr && editor->GetModified()) {
-        CommitRow(GetRow(), editor->GetText(), false);
-        editor->SetModified(false);
-    }
-    return RowAt(GetRow());
+    if (GetRow() >= VisibleRows.Count() || editor == nullptr || !editor->GetModified()) return;
+    CommitRow(GetRow(), editor->GetText(), false);
+    editor->SetModified(false);
 }
 
-// Makes `current` the current row again, or `toggled` when `current` went out of sight.
-void TPropGrid::FollowCurrentRow(TPropObject* current, TPropObject* toggled) {
+TPropObject* TPropGrid::CurrentRowObject() const {
+    return GetRow() < VisibleRows.Count() ? RowAt(GetRow()) : nullptr;
+}
+
+// Sets the row count after rows came or went and makes `current` the current row again, or
+// `toggled` when `current` went out of sight. The editor still names the row number it was
+// loaded from, now another row's, and its text is already committed: it hands nothing on.
+void TPropGrid::RowsChanged(TPropObject* current, TPropObject* toggled) {
+    TFlagScope moving(FSettingEditorText);
+    SetRowCount(VisibleRows.Count());
     if (current == nullptr) return;
     int index = VisibleRows.IndexOf(current);
     if (index < 0) index = VisibleRows.IndexOf(toggled);

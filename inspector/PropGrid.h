@@ -30,6 +30,9 @@ public:
     void UpdateValues();
     void ExpandRow(TPropObject* row);
     void CollapseRow(TPropObject* row);
+    // Commits the in-place editor's changed text to the current row; raises when the row's
+    // editor refuses it.
+    void CommitEditedText();
     // Writes `text` into the property of grid row `index`; with `autoOnly`, only when its
     // editor asks to be updated at every change.
     void CommitRow(int index, const std::string& text, bool autoOnly);
@@ -72,8 +75,8 @@ private:
     void AppendVisibleSubtree(TPropObject* row, int& position);
     void RemoveVisibleSubtree(TPropObject* row, int position);
     void InvalidateBoolRect();
-    TPropObject* CommitBeforeToggle();
-    void FollowCurrentRow(TPropObject* current, TPropObject* toggled);
+    TPropObject* CurrentRowObject() const;
+    void RowsChanged(TPropObject* current, TPropObject* toggled);
     void SetCursorNow(TCursor cursor);
 
     // Set while the grid itself replaces the editor's text, which is no edit to commit.

@@ -55,6 +55,8 @@ std::string TPropObject::GetValueText() {
 
 void TPropObject::SetExpanded(bool value) {
     if (value == Expanded || SubRows.Count() == 0) return;
+    // Before anything changes, so that refused text leaves the row as it was.
+    Grid->CommitEditedText();
     Expanded = value;
     if (value) Grid->ExpandRow(this);
     else Grid->CollapseRow(this);

@@ -233,3 +233,51 @@ TEST_F(PropGridTest, OpeningAndClosingRowsKeepsTheCurrentRowAndCommitsEditedText
     for (int i = 0; i < font->SubRows.Count(); ++i)
         EXPECT_EQ(font->SubRows.Items(i)->ValueText, font->SubRows.Items(i)->Editor->GetValue()) << font->SubRows.Items(i)->Name;
 }
+
+TEST_F(PropGridTest, OpeningARowAboveTheCurrentRowWritesNothingAndScrollsOnlyForTheNewRows) {
+    InspectButton();
+    const std::string caption = Button->GetText();
+    const int anchors = IndexOf(Grid(), "Anchors");
+    const int opened = Grid().RowAt(anchors)->SubRows.Count();
+    // The row whose number Caption takes once Anchors is open.
+    const std::string current = Grid().RowAt(IndexOf(Grid(), "Caption") + opened)->Name;
+    ClickRow(current);
+    UiDriver::Click(GridWindow(), CellPoint(0, anchors, 3));
+    UiDriver::ProcessMessages();
+    ASSERT_TRUE(Grid().RowAt(anchors)->Expanded);
+    EXPECT_EQ(Button->GetText(), caption);
+    ClickRow("Anchors", 0, 3);
+
+    // With the current row at the bottom, opening Font scrolls by the rows it brings beyond.
+    const int font = IndexOf(Grid(), "Font");
+    const int visible = Grid().VisibleRowCount();
+    UiDriver::Click(GridWindow(), CellPoint(1, Grid().GetTopRow() + visible - 1));
+    UiDriver::ProcessMessages();
+    const int top = Grid().GetTopRow();
+    UiDriver::Click(GridWindow(), CellPoint(0, font, 3));
+    UiDriver::ProcessMessages();
+    const int beyond = font + 1 + Grid().RowAt(font)->SubRows.Count() - top - visible;
+    EXPECT_EQ(Grid().GetTopRow(), top + std::max(0, beyond));
+}
+
+TEST_F(PropGridTest, RefusedTextLeavesTheRowItOpensOrClosesAsItWas) {
+    InspectButton();
+    TPropObject* font = Grid().RowAt(IndexOf(Grid(), "Font"));
+    const auto closed = Names(Grid());
+    ClickRow("Height");
+    UiDriver::PressKey('A', MOD_CONTROL);
+    UiDriver::Type("abc");
+    UiDriver::Click(GridWindow(), CellPoint(0, IndexOf(Grid(), "Font"), 3));
+    UiDriver::ProcessMessages();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_FALSE(font->Expanded);
+    EXPECT_EQ(Names(Grid()), closed);
+
+    // Taken back, the text lets the row open and close again with every other row kept.
+    UiDriver::Click(Grid().PropEditor()->Handle(), {10, 5});
+    UiDriver::PressKey(VK_ESCAPE);
+    ClickRow("Font", 0, 3);
+    ASSERT_TRUE(font->Expanded);
+    ClickRow("Font", 0, 3);
+    EXPECT_EQ(Names(Grid()), closed);
+}
