@@ -162,6 +162,14 @@ protected:
         const RECT r = grid.CellRect(col, row);
         const POINT p{r.left + 1 + Pick(std::max(1, static_cast<int>(r.right - r.left) - 2)), (r.top + r.bottom) / 2};
         Log(std::string(twice ? "double-click" : "click") + " cell " + std::to_string(col) + "," + grid.RowAt(row)->Name);
+        // Both clicks of a double click on the current row's button press it. The seam answers
+        // the first dialog at once, so the second click reaches the button too, where a person
+        // would be clicking in the dialog.
+        TPropInplaceEditor* editor = ShownEditor(grid);
+        if (twice && editor != nullptr && row == grid.GetRow()) {
+            const RECT button = editor->ButtonRect();
+            if (PtInRect(&button, POINT{p.x - editor->GetLeft(), p.y - editor->GetTop()})) DialogsAllowed = 2;
+        }
         if (twice) UiDriver::DoubleClick(grid.Handle(), p);
         else UiDriver::Click(grid.Handle(), p);
     }
@@ -296,6 +304,7 @@ protected:
     }
 
     void Step() {
+        DialogsAllowed = 1;
         QueueDialogAnswers();
         const UINT_PTR timer = SetTimer(nullptr, 0, 5, OnModalTimer);
         const int roll = Pick(100);
@@ -349,6 +358,7 @@ protected:
 
     std::mt19937 Rng;
     std::deque<std::string> Recent;
+    size_t DialogsAllowed = 1;
     std::map<std::string, int> Counts;  // steps taken, by their first word
     std::vector<std::string> Files;
     fs::path FFolder;
@@ -371,7 +381,7 @@ TEST_F(RandomUiRun, StaysConsistentUnderRandomInput) {
         try {
             Step();
             Check();
-            EXPECT_LE(DialogRequests().size(), 1u) << "one step opened several dialogs";
+            EXPECT_LE(DialogRequests().size(), DialogsAllowed) << "one step opened several dialogs";
         } catch (const std::exception& e) {
             escaped = e.what();
         }
