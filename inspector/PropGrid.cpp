@@ -143,8 +143,8 @@ void TPropGrid::CollapseRow(TPropObject* row) {
 }
 
 // Rows above the current one come and go when a row opens or closes, so the current row
-// number would then name another row: edited text is committed to its own row before, as
-// leaving the row would, and the current row follows its row afterwards.
+// number would then name another row: edited text is committed to its own row before they
+// do, as leaving the row would, and the current row follows its row afterwards.
 void TPropGrid::CommitEditedText() {
     TPropInplaceEditor* editor = PropEditor();
     if (GetRow() >= VisibleRows.Count() || editor == nullptr || !editor->GetModified()) return;

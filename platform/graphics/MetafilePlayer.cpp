@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -53,18 +52,15 @@ private:
     double Ratio(LONG viewport, LONG window) const {
         return FMapping.MapMode == kMapText || window == 0 ? 1.0 : double(viewport) / window;
     }
-    static int Drawn(double device) {
-        return static_cast<int>(std::lround(std::clamp<double>(device, -kDrawingLimit, kDrawingLimit)));
-    }
     int MapX(LONG x) const {
         const double device =
             (double(x) - FMapping.WindowOrg.x) * Ratio(FMapping.ViewportExt.x, FMapping.WindowExt.x) + FMapping.ViewportOrg.x;
-        return Drawn(FDest.left + (device - FContent.Frame.left) * FrameScaleX());
+        return DrawingCoordinate(FDest.left + (device - FContent.Frame.left) * FrameScaleX());
     }
     int MapY(LONG y) const {
         const double device =
             (double(y) - FMapping.WindowOrg.y) * Ratio(FMapping.ViewportExt.y, FMapping.WindowExt.y) + FMapping.ViewportOrg.y;
-        return Drawn(FDest.top + (device - FContent.Frame.top) * FrameScaleY());
+        return DrawingCoordinate(FDest.top + (device - FContent.Frame.top) * FrameScaleY());
     }
     POINT Map(POINT p) const { return POINT{MapX(p.x), MapY(p.y)}; }
     RECT MapRect(LONG left, LONG top, LONG right, LONG bottom) const {

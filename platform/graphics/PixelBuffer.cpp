@@ -1,6 +1,5 @@
 #include "graphics/PixelBuffer.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "core/Format.h"
@@ -66,8 +65,8 @@ HBITMAP CreateBitmapFromPixels(const TPixelBuffer& pixels, bool monochrome) {
 void StretchPixels(HDC dc, const RECT& dest, const TPixelBuffer& pixels, const RECT& source, bool monochrome, DWORD rop) {
     if (pixels.Width == 0 || pixels.Height == 0) return;
     const auto limited = [](const RECT& r) {
-        const auto edge = [](LONG v) { return static_cast<int>(std::clamp<int64_t>(v, -kDrawingLimit, kDrawingLimit)); };
-        return RECT{edge(r.left), edge(r.top), edge(r.right), edge(r.bottom)};
+        return RECT{DrawingCoordinate(r.left), DrawingCoordinate(r.top), DrawingCoordinate(r.right),
+                    DrawingCoordinate(r.bottom)};
     };
     const RECT to = limited(dest), from = limited(source);
     HBITMAP bitmap = CreateBitmapFromPixels(pixels, monochrome);

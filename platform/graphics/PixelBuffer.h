@@ -1,5 +1,7 @@
 #pragma once
 // Pixels of a bitmap or icon as plain memory: rows top-down, each pixel 0xAARRGGBB.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,6 +15,10 @@ inline constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
 // quarter of it, far beyond any surface, so that a rectangle's size and its origin plus its
 // size both fit in an int.
 inline constexpr int64_t kDrawingLimit = INT32_MAX / 4;
+// `v` rounded to the nearest int within kDrawingLimit.
+inline int DrawingCoordinate(double v) {
+    return static_cast<int>(std::lround(std::clamp<double>(v, -kDrawingLimit, kDrawingLimit)));
+}
 
 struct TPixelBuffer {
     int Width = 0;
