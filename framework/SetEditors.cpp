@@ -60,7 +60,10 @@ void TSetElementProperty::GetValues(const TValueProc& proc) {
 }
 
 void TSetElementProperty::SetValue(const std::string& value) {
-    const auto set = static_cast<uint32_t>(GetOrdValue());
     const uint32_t bit = Mask();
-    SetOrdValue(static_cast<int32_t>(SameText(value, "True") ? set | bit : set & ~bit));
+    const bool include = SameText(value, "True");
+    WriteEach([&](TInstProp& e) {
+        const auto set = static_cast<uint32_t>(GetOrdProp(e.Instance, e.PropDescriptor));
+        SetOrdProp(e.Instance, e.PropDescriptor, static_cast<int32_t>(include ? set | bit : set & ~bit));
+    });
 }

@@ -23,8 +23,9 @@ public:
     std::string GetName() override;
     std::string GetValue() override;
     void GetValues(const TValueProc& proc) override;
-    // "True" (in any letter case) adds the element to the first object's set, any other text
-    // removes it; every selected object then receives that set.
+    // "True" (in any letter case) adds the element to each selected object's own set, any
+    // other text removes it; then one Modified. Each object keeps its other elements: giving
+    // every object the first object's set would silently drop elements the user never touched.
     void SetValue(const std::string& value) override;
 
     int32_t Element() const { return FElement; }

@@ -51,7 +51,7 @@ TEST_F(SetAndClassEditorsTest, SetValueTextAndElements) {
     EXPECT_EQ(Names(SubEditors(*digits)), (Texts{"3", "4", "5"}));
 }
 
-TEST_F(SetAndClassEditorsTest, ElementChangeGivesEveryObjectTheFirstObjectsSet) {
+TEST_F(SetAndClassEditorsTest, ElementChangeKeepsEachObjectsOtherElements) {
     TSample first(nullptr), second(nullptr);
     first.Letters = {leA};
     second.Letters = {leC};
@@ -63,15 +63,22 @@ TEST_F(SetAndClassEditorsTest, ElementChangeGivesEveryObjectTheFirstObjectsSet) 
 
     elements[1]->SetValue("TRUE");
     EXPECT_EQ(first.Letters, (TLetters{leA, leB}));
-    EXPECT_EQ(second.Letters, (TLetters{leA, leB}));
+    EXPECT_EQ(second.Letters, (TLetters{leB, leC}));
     EXPECT_EQ(Designer.ModifiedCount, 1);
-    EXPECT_TRUE(set->AllEqual());
+    EXPECT_TRUE(elements[1]->AllEqual());
 
-    second.Letters = {leC};
     elements[0]->SetValue("false");
     EXPECT_EQ(first.Letters, (TLetters{leB}));
-    EXPECT_EQ(second.Letters, (TLetters{leB}));
+    EXPECT_EQ(second.Letters, (TLetters{leB, leC}));
     EXPECT_EQ(Designer.ModifiedCount, 2);
+
+    auto entries = std::make_shared<std::vector<TInstProp>>(std::vector<TInstProp>{
+        {&first, GetPropInfo(&first, "Letters")}, {&second, GetPropInfo(&second, "Letters")}});
+    TSetElementProperty beyondBit31(&Designer, 40, 2, entries);
+    beyondBit31.SetValue("true");
+    EXPECT_EQ(beyondBit31.GetValue(), "false");
+    EXPECT_EQ(first.Letters, (TLetters{leB}));
+    EXPECT_EQ(second.Letters, (TLetters{leB, leC}));
 }
 
 TEST_F(SetAndClassEditorsTest, ElementEditorsOutliveTheirSetEditor) {
