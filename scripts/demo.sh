@@ -3,13 +3,9 @@
 # virtual one, saves a screenshot after start and one after inspecting Button1, and ends.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/build-release.sh" demo_program
 build="$root/build/release"
-# -O2: at -O3 g++ 12 raises array-bounds warnings (errors here) that it cannot prove.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DOI_SANITIZE=OFF -DOI_TESTS=OFF
-cmake --build "$build" --target demo_program
-program="$build/demo/demo"
+program="$build/demo/object-inspector-demo"
 
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
   exec "$program" "$@"
@@ -44,7 +40,8 @@ screenshot() {
 
 QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!
-window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)" || {
+# The desktop shows the window's caption followed by the program's name.
+window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1( |$)' | head -n 1)" || {
   echo "demo: the main window did not appear." >&2
   exit 1
 }

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Usage: InstallTest.sh BUILD EXECUTABLE APP_ID VERSION
+# Installs BUILD into a temporary prefix, then checks that exactly the program and its
+# desktop files are there, that the desktop entry and the metadata validate, and that the
+# installed program answers its command line without a display.
+set -uo pipefail
+build=$1 executable=$2 id=$3 version=$4
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+
+# Exactly these files: nothing missing, and no tests, benchmarks or other build output.
+expected="bin/$executable
+share/applications/$id.desktop
+share/icons/hicolor/256x256/apps/$id.png
+share/icons/hicolor/48x48/apps/$id.png
+share/icons/hicolor/scalable/apps/$id.svg
+share/metainfo/$id.metainfo.xml"
+installed="$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)"
+[[ "$installed" == "$expected" ]] || fail "installed files differ from the expected ones:
+$(diff <(echo "$expected") <(echo "$installed"))"
+
+for size in 48 256; do
+  file "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size," ||
+    fail "the ${size}-pixel icon is not a $size x $size PNG"
+done
+
+desktop="$prefix/share/applications/$id.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -qx "Exec=$executable" "$desktop" || fail "the desktop entry does not start $executable"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+appstreamcli validate --no-net --strict "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "appstreamcli validate"
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "the metadata does not list release $version"
+
+# Without any display: these answers must come before the program opens a window.
+program="$prefix/bin/$executable"
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"; }
+# arguments | exit status | text that stdout (status 0) or stderr (otherwise) holds
+while IFS='|' read -r arguments status text; do
+  read -ra args <<<"$arguments"
+  run "${args[@]}" >"$work/stdout" 2>"$work/stderr"
+  got=$?
+  out="$(cat "$work/$([[ $got -eq 0 ]] && echo stdout || echo stderr)")"
+  [[ $got -eq $status ]] || fail "'$arguments' ended with status $got, not $status"
+  [[ "$out" == *"$text"* ]] || fail "'$arguments' printed '$out', without '$text'"
+done <<EOT
+--version|0|$executable $version
+-v|0|$executable $version
+--help|0|Usage: $executable [options]
+-h|0|--version
+--colour|2|Unknown option 'colour'
+-x --version|2|Unknown option 'x'
+extra|2|Unexpected argument 'extra'
+EOT
+
+[[ $failures -eq 0 ]] && echo "install: all checks passed"
+exit $((failures > 0))
