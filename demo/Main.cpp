@@ -22,13 +22,14 @@ const char* const HelpText =
     "  -v, --version  Show the version and end.\n";
 
 // The names are set before anything creates the application object, so that the window
-// class, the Wayland app id and the titles of dialogs carry them from the first window on.
+// class and the Wayland app id carry them from the first window on.
 void SetProgramNames() {
     QCoreApplication::setApplicationName(OI_EXECUTABLE);
     QCoreApplication::setApplicationVersion(OI_VERSION);
     QCoreApplication::setOrganizationName("Object Inspector Demo");
     QCoreApplication::setOrganizationDomain("example.org");
-    QGuiApplication::setApplicationDisplayName("Object Inspector Demo");
+    // No display name: Qt would append it to every window title, and a window's title is
+    // its caption alone (the inspector's shows the inspected class).
     QGuiApplication::setDesktopFileName(OI_APP_ID);
 }
 

@@ -36,8 +36,10 @@ TObjectInspector::TObjectInspector(TComponent* owner) : TForm(owner) {
     Designer = RuntimeDesigner.get();
     PropGrid = new TPropGrid(this, PropSheet);
     MethodGrid = new TMethodGrid(this, MethodSheet);
-    SetBounds(GetSystemMetrics(SM_CXSCREEN) - GetWidth(), GetSystemMetrics(SM_CYSCREEN) - GetHeight(), GetWidth(),
-              GetHeight());
+    // The screen's corner that no panel of the desktop covers.
+    RECT work;
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    SetBounds(work.right - GetWidth(), work.bottom - GetHeight(), GetWidth(), GetHeight());
     ShowMode = 3;
 }
 

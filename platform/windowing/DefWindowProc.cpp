@@ -112,8 +112,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         }
         return MA_ACTIVATE;
     case WM_ACTIVATE:
+        // The focus returns to the window that had it when this one was active last.
         if (LOWORD(wParam) != WA_INACTIVE)
-            SetFocus(hwnd);
+            SetFocus(w->lastFocus && TopLevelOf(w->lastFocus) == w && IsVisible(w->lastFocus) &&
+                             IsEnabledChain(w->lastFocus)
+                         ? w->lastFocus
+                         : w);
         return 0;
     case WM_CANCELMODE:
         CancelNonClientTracking(w);

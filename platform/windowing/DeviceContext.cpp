@@ -147,7 +147,7 @@ void Present(const Target& t, const QRect& imageArea)
     if (t.dc->kind != DcKind::Window)
         return;
     if (HostWidget* host = TopLevelOf(t.dc->window)->host.get())
-        host->update(imageArea.intersected(t.clip.boundingRect()));
+        host->UpdateImageArea(imageArea.intersected(t.clip.boundingRect()));
 }
 
 HDC CreateCompatibleDC(HDC)

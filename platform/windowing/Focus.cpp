@@ -6,6 +6,10 @@
 #include "windowing/WindowTree.h"
 
 namespace {
+// How long a window manager may take to report an activation we asked for; one that never
+// comes must not swallow the user's own later.
+constexpr qint64 reportDelayMs = 1000;
+
 bool Contains(const WindowData* root, const WindowData* w)
 {
     for (; w; w = w->parent) {
@@ -41,11 +45,30 @@ void ActivateWindow(WindowData* top, WORD how)
         PlaceTopLevel(top, nullptr);
         if (top->host) {
             top->host->BringToFront();
-            sys.requestedActivations.push_back(top->host.get());
+            QElapsedTimer asked;
+            asked.start();
+            sys.requestedActivations.emplace_back(top->host.get(), asked);
             top->host->activateWindow();
         }
         SendMessage(top, WM_ACTIVATE, MAKEWPARAM(how, 0), reinterpret_cast<LPARAM>(old));
     }
+}
+
+void ActivationReportedByHost(HostWidget* host, WindowData* top)
+{
+    auto& sys = Sys();
+    auto& requested = sys.requestedActivations;
+    std::erase_if(requested, [](const auto& r) { return r.second.elapsed() > reportDelayMs; });
+    if (auto it = std::find_if(requested.begin(), requested.end(), [host](const auto& r) { return r.first == host; });
+        it != requested.end()) {
+        requested.erase(it);
+        return;
+    }
+    // A press in progress keeps the activation that it made.
+    if (GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 || GetKeyState(VK_MBUTTON) < 0)
+        return;
+    if (sys.active != top && CanActivate(top))
+        ActivateWindow(top, WA_ACTIVE);
 }
 
 void WindowHidden(WindowData* w)
@@ -91,6 +114,8 @@ HWND SetFocus(HWND hwnd)
     if (w && !Lookup(w))
         return old;
     sys.focus = w;
+    if (w)
+        TopLevelOf(w)->lastFocus = w;
     if (w)
         SendMessage(w, WM_SETFOCUS, reinterpret_cast<WPARAM>(Lookup(old) ? old : nullptr), 0);
     return old;

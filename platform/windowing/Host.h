@@ -28,13 +28,25 @@ BOOL InjectClose(HWND hwnd);
 // Writes the image of the window's top-level host, cut to the window's rectangle, as PNG.
 BOOL SaveWindowImage(HWND hwnd, const std::string& path);
 
+// What kind of window the host asks the window manager for: a popup is left alone by it
+// (not moved, decorated or focused).
+enum class HostKind { Normal, Tool, Dialog, Popup };
+
 // What the host of a top-level window shows.
 struct HostState {
     bool shown = false;
+    // How often the host has been shown: a window whose flags change while it shows keeps
+    // its native window, so this counts only the program's own showing.
+    int shows = 0;
     bool frameless = false;
-    bool toolWindow = false;
+    HostKind kind = HostKind::Normal;
     bool stayOnTop = false;
     bool acceptsFocus = true;
+    bool minimizeButton = false;
+    bool maximizeButton = false;
+    // The window manager offers no resizing.
+    bool fixedSize = false;
+    // The client area inside the window manager's frame, on the screen.
     RECT geometry;
 };
 // False when the window is not top-level.

@@ -75,7 +75,7 @@ BOOL InjectMouse(MouseAction action, POINT screen, int button, UINT modifiers, i
     if (!host || !host->window)
         return FALSE;
     const QPointF global(screen.x, screen.y);
-    const QPointF local = global - QPointF(host->window->rect.topLeft());
+    const QPointF local = global - QPointF(host->window->rect.topLeft() + host->ImageOffset());
     const Qt::KeyboardModifiers mods = Modifiers(modifiers);
     if (action == MouseAction::Wheel) {
         QWheelEvent e(local, global, QPoint(), QPoint(0, delta * WHEEL_DELTA), HeldButtons(), mods, Qt::NoScrollPhase,
@@ -165,12 +165,29 @@ BOOL GetHostState(HWND hwnd, HostState* state)
     if (!w || w->parent || !w->host || !state)
         return FALSE;
     const HostWidget* host = w->host.get();
-    const Qt::WindowFlags flags = host->windowFlags();
+    const Qt::WindowFlags flags = host->Flags();
     state->shown = host->isVisible();
+    state->shows = host->ShowCount();
     state->frameless = flags & Qt::FramelessWindowHint;
-    state->toolWindow = (flags & Qt::WindowType_Mask) == Qt::Tool;
+    switch (flags & Qt::WindowType_Mask) {
+    case Qt::ToolTip:
+        state->kind = HostKind::Popup;
+        break;
+    case Qt::Tool:
+        state->kind = HostKind::Tool;
+        break;
+    case Qt::Dialog:
+        state->kind = HostKind::Dialog;
+        break;
+    default:
+        state->kind = HostKind::Normal;
+        break;
+    }
     state->stayOnTop = flags & Qt::WindowStaysOnTopHint;
     state->acceptsFocus = !(flags & Qt::WindowDoesNotAcceptFocus);
+    state->minimizeButton = flags & Qt::WindowMinimizeButtonHint;
+    state->maximizeButton = flags & Qt::WindowMaximizeButtonHint;
+    state->fixedSize = host->minimumSize() == host->maximumSize();
     const QRect g = host->geometry();
     state->geometry = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     return TRUE;

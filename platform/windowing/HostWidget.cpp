@@ -1,18 +1,23 @@
-// The host widget of a top-level window: flags from the styles, geometry in both
-// directions, presenting the image with the caret, and Qt events handed on as messages.
+// The host widget of a top-level window: flags from the styles, settled before the first
+// show; geometry in both directions, the window manager's frame outside the client area;
+// presenting the image with the caret, and Qt events handed on as messages.
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include "windowing/Activation.h"
 #include "windowing/CaretState.h"
 #include "windowing/CursorTable.h"
 #include "windowing/HostWidget.h"
 #include "windowing/InputTranslation.h"
+#include "windowing/NonClient.h"
 #include "windowing/WindowSystem.h"
+#include "windowing/WindowTree.h"
 
 namespace {
 // Marks a host event being handled: hosts retired meanwhile are deleted only after it.
@@ -25,6 +30,43 @@ public:
 };
 
 bool NoActivate(const WindowData* w) { return (w->style & WS_CHILD) || (w->exStyle & WS_EX_NOACTIVATE); }
+
+// A child of the desktop: a drop-down list and the like, which no window manager moves,
+// decorates or focuses.
+bool IsPopup(const WindowData* w) { return w->style & WS_CHILD; }
+
+bool Framed(const WindowData* w) { return HasManagedFrame(w->style, w->exStyle, true); }
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// Windows that a compositor must keep above another window: tool windows, dialogs and
+// stay-on-top windows. Where the program places its own windows, the stay-on-top state does
+// that; a Wayland compositor only knows transient parents.
+bool Owned(const WindowData* w)
+{
+    return Framed(w) && (w->exStyle & (WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME | WS_EX_TOPMOST));
+}
+
+// The top-level window whose host another host is transient for, or null.
+WindowData* TransientParentOf(const WindowData* w)
+{
+    auto& sys = Sys();
+    if (!OnWayland())
+        return nullptr;
+    if (IsPopup(w))
+        return w->owner ? w->owner : sys.active;
+    if (!Owned(w))
+        return nullptr;
+    if (sys.active && sys.active != w && !IsPopup(sys.active))
+        return sys.active;
+    for (WindowData* top : sys.topLevels) {
+        if (top != w && Framed(top) && !Owned(top))
+            return top;
+    }
+    return nullptr;
+}
 }
 
 HostWidget::HostWidget(WindowData* w) : QWidget(nullptr), window(w)
@@ -38,25 +80,93 @@ HostWidget::HostWidget(WindowData* w) : QWidget(nullptr), window(w)
 HostWidget::~HostWidget()
 {
     auto& sys = Sys();
-    std::erase(sys.requestedActivations, this);
+    std::erase_if(sys.requestedActivations, [this](const auto& r) { return r.first == this; });
     if (sys.injectionGrab == this)
         sys.injectionGrab = nullptr;
     if (sys.cursors && sys.cursors->mouseHost == this)
         sys.cursors->mouseHost = nullptr;
 }
 
-Qt::WindowFlags HostWidget::WantedFlags() const
+QPoint HostWidget::ImageOffset() const
+{
+    if (!window)
+        return QPoint();
+    const QMargins frame = Framed(window) ? ManagedFrame(window->style, window->exStyle) : QMargins();
+    return QPoint(frame.left(), frame.top());
+}
+
+QPoint HostWidget::ToImage(QPointF widgetPoint) const { return widgetPoint.toPoint() + ImageOffset(); }
+
+void HostWidget::UpdateImageArea(const QRect& area) { update(area.translated(-ImageOffset())); }
+
+Qt::WindowFlags HostFlagsFor(DWORD style, DWORD exStyle)
 {
     Qt::WindowFlags flags = Qt::Window;
-    if (window->exStyle & WS_EX_TOOLWINDOW)
+    if (style & WS_CHILD)
+        flags = Qt::ToolTip | Qt::WindowDoesNotAcceptFocus;
+    else if (exStyle & WS_EX_TOOLWINDOW)
         flags = Qt::Tool;
-    if ((window->style & (WS_POPUP | WS_CHILD)) || (window->style & WS_CAPTION) != WS_CAPTION)
+    else if (exStyle & WS_EX_DLGMODALFRAME)
+        flags = Qt::Dialog;
+    if (!HasManagedFrame(style, exStyle, true)) {
         flags |= Qt::FramelessWindowHint;
-    if (window->exStyle & WS_EX_TOPMOST)
+    } else {
+        // Only the buttons the styles ask for: tool windows and dialogs have a close button alone.
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (style & WS_SYSMENU)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        const bool small = exStyle & (WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME);
+        if ((style & WS_MINIMIZEBOX) && !small)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if ((style & WS_MAXIMIZEBOX) && (style & WS_THICKFRAME) && !small)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (exStyle & WS_EX_TOPMOST)
         flags |= Qt::WindowStaysOnTopHint;
-    if (NoActivate(window))
+    if (exStyle & WS_EX_NOACTIVATE)
         flags |= Qt::WindowDoesNotAcceptFocus;
     return flags;
+}
+
+void HostWidget::ApplyFlags()
+{
+    const Qt::WindowFlags flags = HostFlagsFor(window->style, window->exStyle);
+    if (FFlagsSet && flags == FFlags)
+        return;
+    // A window that has been shown keeps its native window: changing the flags through the
+    // widget would hide it and make the window manager frame it anew.
+    if (FShowCount > 0 && windowHandle())
+        windowHandle()->setFlags(flags);
+    else
+        setWindowFlags(flags);
+    FFlags = flags;
+    FFlagsSet = true;
+}
+
+void HostWidget::ApplyTransientParent()
+{
+    WindowData* parent = TransientParentOf(window);
+    HostWidget* parentHost = parent && parent != window ? parent->host.get() : nullptr;
+    if (!parentHost) {
+        if (windowHandle())
+            windowHandle()->setTransientParent(nullptr);
+        return;
+    }
+    parentHost->winId();
+    winId();
+    windowHandle()->setTransientParent(parentHost->windowHandle());
+}
+
+void HostWidget::ApplySizeLimits(const QSize& client)
+{
+    // A window without a sizing border has one size: the window manager offers no resizing
+    // and no maximising.
+    if (Framed(window) && !(window->style & WS_THICKFRAME)) {
+        setFixedSize(client);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void HostWidget::Sync()
@@ -65,12 +175,13 @@ void HostWidget::Sync()
         return;
     FSyncing = true;
     const bool shown = window->style & WS_VISIBLE;
-    const Qt::WindowFlags flags = WantedFlags();
-    if (windowFlags() != flags)
-        setWindowFlags(flags);
+    ApplyFlags();
     setAttribute(Qt::WA_ShowWithoutActivating, NoActivate(window));
-    if (geometry() != window->rect)
-        setGeometry(window->rect);
+    const QMargins frame = Framed(window) ? ManagedFrame(window->style, window->exStyle) : QMargins();
+    const QRect client = window->rect.marginsRemoved(frame);
+    ApplySizeLimits(client.size());
+    if (geometry() != client)
+        setGeometry(client);
     if (image.size() != window->rect.size()) {
         QImage resized(window->rect.size(), QImage::Format_RGB32);
         resized.fill(Qt::white);
@@ -80,11 +191,22 @@ void HostWidget::Sync()
     }
     setWindowTitle(QString::fromStdString(window->text));
     if (shown && !isVisible()) {
-        show();
-        BringToFront();
+        ApplyTransientParent();
+        // A compositor keeps a window above its transient parent only when that parent is
+        // mapped first.
+        const QWidget* parent = windowHandle() && windowHandle()->transientParent()
+                                    ? TransientParentOf(window)->host.get()
+                                    : nullptr;
+        FShowDeferred = parent && !parent->isVisible() && !IsPopup(window);
+        if (!FShowDeferred) {
+                    show();
+            BringToFront();
+        }
     } else if (!shown && isVisible()) {
-        hide();
+            hide();
     }
+    if (!shown)
+        FShowDeferred = false;
     FSyncing = false;
 }
 
@@ -98,7 +220,9 @@ void HostWidget::BringToFront()
 void HostWidget::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.drawImage(e->rect(), image, e->rect());
+    p.translate(-ImageOffset());
+    const QRect area = e->rect().translated(ImageOffset());
+    p.drawImage(area, image, area);
     const QRect caret = CaretRectInTopLevel(false);
     if (!caret.isEmpty() && Sys().caret->owner && TopLevelOf(Sys().caret->owner) == window) {
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -109,32 +233,31 @@ void HostWidget::paintEvent(QPaintEvent* e)
 void HostWidget::mousePressEvent(QMouseEvent* e)
 {
     HostEventScope scope;
-    TranslateMouse(this, MouseKind::Press, e->button(), e->buttons(), e->modifiers(), e->position().toPoint());
+    TranslateMouse(this, MouseKind::Press, e->button(), e->buttons(), e->modifiers(), ToImage(e->position()));
 }
 
 void HostWidget::mouseReleaseEvent(QMouseEvent* e)
 {
     HostEventScope scope;
-    TranslateMouse(this, MouseKind::Release, e->button(), e->buttons(), e->modifiers(), e->position().toPoint());
+    TranslateMouse(this, MouseKind::Release, e->button(), e->buttons(), e->modifiers(), ToImage(e->position()));
 }
 
 void HostWidget::mouseDoubleClickEvent(QMouseEvent* e)
 {
     HostEventScope scope;
-    TranslateMouse(this, MouseKind::DoubleClick, e->button(), e->buttons(), e->modifiers(),
-                   e->position().toPoint());
+    TranslateMouse(this, MouseKind::DoubleClick, e->button(), e->buttons(), e->modifiers(), ToImage(e->position()));
 }
 
 void HostWidget::mouseMoveEvent(QMouseEvent* e)
 {
     HostEventScope scope;
-    TranslateMouse(this, MouseKind::Move, Qt::NoButton, e->buttons(), e->modifiers(), e->position().toPoint());
+    TranslateMouse(this, MouseKind::Move, Qt::NoButton, e->buttons(), e->modifiers(), ToImage(e->position()));
 }
 
 void HostWidget::wheelEvent(QWheelEvent* e)
 {
     HostEventScope scope;
-    TranslateWheel(this, e->angleDelta().y(), e->buttons(), e->modifiers(), e->position().toPoint());
+    TranslateWheel(this, e->angleDelta().y(), e->buttons(), e->modifiers(), ToImage(e->position()));
 }
 
 void HostWidget::keyPressEvent(QKeyEvent* e)
@@ -158,22 +281,72 @@ void HostWidget::inputMethodEvent(QInputMethodEvent* e)
 QVariant HostWidget::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     if (query == Qt::ImCursorRectangle)
-        return CaretRectInTopLevel(true);
+        return CaretRectInTopLevel(true).translated(-ImageOffset());
     return QWidget::inputMethodQuery(query);
+}
+
+void HostWidget::FrameMayHaveChanged()
+{
+    // Only a window manager draws frames; the offscreen platform merely pretends to.
+    if (!window || !Framed(window) || !windowHandle() || !isVisible() || !(OnX11() || OnWayland()))
+        return;
+    const DWORD style = window->style;
+    const DWORD exStyle = window->exStyle;
+    if (!LearnManagedFrame(style, exStyle, windowHandle()->frameMargins()))
+        return;
+    // Every window of this kind keeps its outer rectangle; its client area changes.
+    HostEventScope scope;
+    std::vector<WindowData*> kind;
+    for (WindowData* top : Sys().topLevels) {
+        if (top->host && Framed(top) && ManagedFrame(top->style, top->exStyle) == ManagedFrame(style, exStyle))
+            kind.push_back(top);
+    }
+    for (WindowData* top : kind) {
+        if (!Lookup(top) || !top->host)
+            continue;
+        top->host->Sync();
+        InvalidateWholeWindow(top);
+        Guarded([top] { NotifyClientGeometry(top, false, false); });
+    }
+}
+
+void HostWidget::WatchFrame()
+{
+    // The window manager frames a window some time after it is mapped, and the frame's size
+    // comes with no event of its own: look again a few times.
+    for (int delay : {0, 50, 150, 400, 1000}) {
+        QTimer::singleShot(delay, this, [this] { FrameMayHaveChanged(); });
+    }
 }
 
 void HostWidget::GeometryChangedByHost()
 {
-    if (FSyncing || !window || geometry() == window->rect)
+    if (FSyncing || !window)
+        return;
+    FrameMayHaveChanged();
+    const QMargins frame = Framed(window) ? ManagedFrame(window->style, window->exStyle) : QMargins();
+    const QRect outer = geometry().marginsAdded(frame);
+    if (outer == window->rect)
         return;
     HostEventScope scope;
-    const QRect g = geometry();
-    Guarded([&] { SetWindowPos(window, nullptr, g.x(), g.y(), g.width(), g.height(), SWP_NOZORDER | SWP_NOACTIVATE); });
+    WindowData* w = window;
+    Guarded([&] { SetWindowPos(w, nullptr, outer.x(), outer.y(), outer.width(), outer.height(), SWP_NOZORDER | SWP_NOACTIVATE); });
 }
 
 void HostWidget::moveEvent(QMoveEvent*) { GeometryChangedByHost(); }
 
 void HostWidget::resizeEvent(QResizeEvent*) { GeometryChangedByHost(); }
+
+void HostWidget::showEvent(QShowEvent*)
+{
+    ++FShowCount;
+    WatchFrame();
+    // Windows waiting for this one to show first.
+    for (WindowData* top : Sys().topLevels) {
+        if (top->host && top->host->FShowDeferred && top->host.get() != this)
+            top->host->Sync();
+    }
+}
 
 void HostWidget::closeEvent(QCloseEvent* e)
 {
@@ -188,19 +361,11 @@ void HostWidget::closeEvent(QCloseEvent* e)
 void HostWidget::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || !isActiveWindow())
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !window)
         return;
-    auto& requested = Sys().requestedActivations;
-    if (auto it = std::find(requested.begin(), requested.end(), this); it != requested.end()) {
-        requested.erase(it);
-        return;
-    }
-    // The window manager activated this host: our activation follows.
-    if (window && Sys().active != window && CanActivate(window)) {
-        HostEventScope scope;
-        WindowData* w = window;
-        Guarded([w] { ActivateWindow(w, WA_ACTIVE); });
-    }
+    HostEventScope scope;
+    WindowData* w = window;
+    Guarded([this, w] { ActivationReportedByHost(this, w); });
 }
 
 bool HostWidget::focusNextPrevChild(bool)

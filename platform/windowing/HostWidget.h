@@ -3,8 +3,12 @@
 // draw on and turns Qt's events into our messages.
 #include <QImage>
 #include <QWidget>
+#include "windowing/WinTypes.h"
 
 struct WindowData;
+
+// What a top-level window of these styles asks of Qt and the window manager.
+Qt::WindowFlags HostFlagsFor(DWORD style, DWORD exStyle);
 
 class HostWidget : public QWidget {
 public:
@@ -13,12 +17,21 @@ public:
 
     // Null once the window is gone or no longer top-level.
     WindowData* window;
+    // The whole window rectangle, frame included; the widget shows the part inside the
+    // window manager's frame.
     QImage image;
 
     // Brings flags, geometry, title and visibility in line with the window.
     void Sync();
     // Raises the host above the others (where the platform stacks windows at all).
     void BringToFront();
+    // Where the widget's top-left lies in the window's image: the window manager's frame.
+    QPoint ImageOffset() const;
+    // Repaints the part of the widget that shows this area of the image.
+    void UpdateImageArea(const QRect& area);
+    // The flags the host was given (Qt's own copy may be normalised or stale).
+    Qt::WindowFlags Flags() const { return FFlags; }
+    int ShowCount() const { return FShowCount; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -33,14 +46,25 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     void GeometryChangedByHost();
-    Qt::WindowFlags WantedFlags() const;
+    void ApplyFlags();
+    void ApplyTransientParent();
+    void ApplySizeLimits(const QSize& client);
+    void WatchFrame();
+    void FrameMayHaveChanged();
+    QPoint ToImage(QPointF widgetPoint) const;
+    Qt::WindowFlags FFlags;
+    bool FFlagsSet = false;
     bool FSyncing = false;
+    // Shown, but waiting for its transient parent to show first.
+    bool FShowDeferred = false;
+    int FShowCount = 0;
 };
 
 // Creates the host of a window that became top-level / retires it when the window stops

@@ -44,6 +44,17 @@ constexpr std::array<COLORREF, 25> SysColors = {
 };
 }
 
+BOOL SystemParametersInfo(UINT action, UINT, void* param, UINT)
+{
+    if (action != SPI_GETWORKAREA || !param)
+        return FALSE;
+    Sys();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : ScreenGeometry();
+    *static_cast<RECT*>(param) = RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    return TRUE;
+}
+
 int GetSystemMetrics(int index)
 {
     switch (index) {

@@ -42,6 +42,11 @@ inline constexpr int SM_MOUSEWHEELPRESENT = 75;
 // a character may take several bytes).
 int GetSystemMetrics(int index);
 
+inline constexpr UINT SPI_GETWORKAREA = 0x0030;
+// SPI_GETWORKAREA: the primary screen less the desktop's panels, into the RECT that
+// `param` points to. FALSE for any other action.
+BOOL SystemParametersInfo(UINT action, UINT uiParam, void* param, UINT winIni);
+
 inline constexpr int COLOR_SCROLLBAR = 0;
 inline constexpr int COLOR_BACKGROUND = 1;
 inline constexpr int COLOR_ACTIVECAPTION = 2;

@@ -18,6 +18,8 @@ QMargins MarginsFor(DWORD style, DWORD exStyle, bool topLevel)
         m.setRight(m.right() + GetSystemMetrics(SM_CXVSCROLL));
     if (style & WS_HSCROLL)
         m.setBottom(m.bottom() + GetSystemMetrics(SM_CYHSCROLL));
+    if (HasManagedFrame(style, exStyle, topLevel))
+        m += ManagedFrame(style, exStyle);
     return m;
 }
 

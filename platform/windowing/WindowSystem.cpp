@@ -25,6 +25,11 @@ WindowData::~WindowData() = default;
 WindowSystem::WindowSystem()
 {
     if (!QApplication::instance()) {
+        // The program places its own windows, which a Wayland compositor does not let a
+        // client do: where an X server is there as well, it runs as an X client.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+            !qEnvironmentVariableIsEmpty("DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "xcb");
         app = std::make_unique<QApplication>(appArgc, appArgv);
         QApplication::setQuitOnLastWindowClosed(false);
         // Qt's list of input devices is a global made on first use; making it now, while this

@@ -2,6 +2,7 @@
 // The window system's private state: window records, classes, the message queue and the
 // input state. Qt types are used here and never in the public headers.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
@@ -64,6 +65,12 @@ struct WindowData {
     ScrollBarState hscroll;
     // Only for a top-level window.
     std::unique_ptr<HostWidget> host;
+    // The top-level window a child of the desktop floats for (its top-level before it was
+    // made a child of the desktop); its host is the popup's anchor.
+    WindowData* owner = nullptr;
+    // The window in this top-level window that had the focus last: it gets it back when
+    // the window is activated again.
+    WindowData* lastFocus = nullptr;
 };
 
 struct WindowSystem {
@@ -94,8 +101,12 @@ struct WindowSystem {
     BYTE keyState[256] = {};
     // The window of the last button press, for telling a double click of the same window.
     WindowData* lastPressWindow = nullptr;
-    // Hosts we asked Qt to activate: their activation events are echoes, not the user's.
-    std::vector<HostWidget*> requestedActivations;
+    // Hosts we asked to be activated, with when we asked: until the window manager
+    // reports them active, or a while has passed, their activation reports are echoes,
+    // not the user's.
+    std::vector<std::pair<HostWidget*, QElapsedTimer>> requestedActivations;
+    // Window manager frames by kind of window (ManagedFrames.cpp).
+    std::map<std::pair<DWORD, DWORD>, QMargins> managedFrames;
     // The host that holds an injected button press (Qt's implicit grab).
     HostWidget* injectionGrab = nullptr;
 

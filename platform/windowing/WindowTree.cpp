@@ -197,6 +197,12 @@ BOOL DestroyWindow(HWND hwnd)
         if (sys.active == d)
             sys.active = nullptr;
     }
+    for (WindowData* top : sys.topLevels) {
+        if (std::find(subtree.begin(), subtree.end(), top->owner) != subtree.end())
+            top->owner = nullptr;
+        if (std::find(subtree.begin(), subtree.end(), top->lastFocus) != subtree.end())
+            top->lastFocus = nullptr;
+    }
     DetachFromTree(w);
     for (WindowData* d : subtree) {
         if (d->host)
@@ -242,6 +248,7 @@ HWND SetParent(HWND hwnd, HWND newParent)
     if (visible && old)
         InvalidateScreenArea(TopLevelOf(old), QRegion(QRect(OriginInTopLevel(w), w->rect.size())));
     DetachFromTree(w);
+    w->owner = p || !old ? nullptr : TopLevelOf(old);
     AttachToTree(w, p);
     if (IsVisible(w))
         InvalidateWholeWindow(w);

@@ -128,7 +128,7 @@ TEST_F(WindowTreeTest, ChildReparentedToTheDesktopFloatsInItsOwnHost)
     ASSERT_TRUE(GetHostState(list.hwnd, &state));
     EXPECT_TRUE(state.shown);
     EXPECT_TRUE(state.frameless);
-    EXPECT_TRUE(state.toolWindow);
+    EXPECT_EQ(state.kind, HostKind::Popup);
     EXPECT_TRUE(state.stayOnTop);
     EXPECT_FALSE(state.acceptsFocus);
     EXPECT_EQ(state.geometry, (RECT{120, 200, 210, 270}));

@@ -1,0 +1,42 @@
+// The window manager's frames, learned per kind of window: windows of the same styles get
+// the same frame, so a window shown for the first time is placed with the frame that its
+// kind was last given.
+#include "windowing/FrameProbe.h"
+#include "windowing/HostWidget.h"
+#include "windowing/NonClient.h"
+#include "windowing/WindowSystem.h"
+
+namespace {
+// The style bits that decide what a window manager draws around a window.
+std::pair<DWORD, DWORD> FrameKind(DWORD style, DWORD exStyle)
+{
+    return {style & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
+            exStyle & (WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME)};
+}
+}
+
+bool HasManagedFrame(DWORD style, DWORD, bool topLevel)
+{
+    return topLevel && !(style & WS_CHILD) && (style & WS_CAPTION) == WS_CAPTION;
+}
+
+QMargins ManagedFrame(DWORD style, DWORD exStyle)
+{
+    auto& frames = Sys().managedFrames;
+    const auto kind = FrameKind(style, exStyle);
+    if (auto it = frames.find(kind); it != frames.end())
+        return it->second;
+    // Asked once per kind; where nobody can tell, the frame is learned when a window shows.
+    const bool fixedSize = !(style & WS_THICKFRAME);
+    return frames[kind] = ProbeManagedFrame(HostFlagsFor(style, exStyle), fixedSize).value_or(QMargins());
+}
+
+bool LearnManagedFrame(DWORD style, DWORD exStyle, const QMargins& frame)
+{
+    // A window shows without a frame until the window manager has framed it: no frame
+    // tells nothing.
+    if (frame.isNull() || ManagedFrame(style, exStyle) == frame)
+        return false;
+    Sys().managedFrames[FrameKind(style, exStyle)] = frame;
+    return true;
+}
