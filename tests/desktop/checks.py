@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""Checks the demo program on a real desktop: under openbox on an X server, or as a native
+Wayland client of Weston. Usage: checks.py PROGRAM openbox|weston OUT_DIR
+
+Prints one line per check and exits non-zero when any fails; screenshots and the program's
+output stay in OUT_DIR.
+"""
+import os
+import sys
+import time
+
+from desktop import INSPECTOR_TITLE, SCREEN, Session, wait_for
+
+# The main window's layout: its outer rectangle and the controls in its client area.
+FORM = (192, 108, 447, 283)
+CONTROLS = [("Button1", (8, 8, 75, 25), "TButton"), ("Panel1", (96, 8, 121, 65), "TPanel"),
+            ("Image1", (16, 40, 30, 32), "TImage"), ("SpeedButton1", (224, 8, 89, 25), "TSpeedButton")]
+INSPECTOR_SIZE = (220, 314)
+PICTURE_EDITOR = "Picture Editor"
+
+WHITE = (255, 255, 255)
+# The house in Image1's picture is drawn in pure red, from this point of the picture on.
+RED = (255, 0, 0)
+HOUSE_OFFSET = (2, 16)
+
+
+class Checks:
+    def __init__(self, session):
+        self.s = session
+        self.failed = []
+
+    def check(self, name, ok, detail=""):
+        print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""), flush=True)
+        if not ok:
+            self.failed.append(name)
+        return ok
+
+    def grid_area(self, client):
+        x, y, w, h = client
+        return (x + 4, y + 60, x + w - 20, y + h - 8)
+
+    def drop_down_button(self, area):
+        """The in-place editor (left, top, right, bottom) and a point inside the button at
+        its right end."""
+        return editor_and_button(self.s.screenshot(), area)
+
+
+def editor_and_button(shot, area, exclude=None):
+    """The in-place editor's white field (left, top, right, bottom; its text may be
+    selected) and the middle of the arrow on the button at its right end."""
+    cell = shot.band(WHITE, area, 20, exclude)
+    if not cell:
+        return None, None
+    dark = lambda x, y: sum(shot.pixel(x, y)) < 150
+    # The arrow: a black triangle, seven pixels wide above five above three.
+    for y in range(cell[1], cell[3]):
+        for x in range(cell[2], cell[0], -1):
+            if all(dark(x - i, y) for i in range(7)) and all(dark(x - 1 - i, y + 1) for i in range(5)) \
+                    and not dark(x + 1, y) and not dark(x - 7, y):
+                return cell, (x - 3, y + 1)
+    return cell, None
+
+
+def x11_checks(c):
+    s = c.s
+    form = s.window("Form1")
+    inspector = s.window(INSPECTOR_TITLE)
+    time.sleep(1)
+    fx, fy, fw, fh = s.client_rect(form)
+    area = s.work_area()
+    c.check("main window's frame where its layout puts it", s.outer_rect(form) == FORM, f"{s.outer_rect(form)}")
+    ix, iy, iw, ih = s.outer_rect(inspector)
+    c.check("inspector's frame flush with the work area's bottom-right corner",
+            (ix + iw, iy + ih) == (area[0] + area[2], area[1] + area[3]) and (iw, ih) == INSPECTOR_SIZE,
+            f"frame {(ix, iy, iw, ih)}, work area {area}")
+    state = s.property(inspector, "_NET_WM_STATE") + s.property(inspector, "_NET_WM_WINDOW_TYPE")
+    c.check("inspector is a utility window above the others",
+            "_NET_WM_STATE_ABOVE" in state and "_NET_WM_WINDOW_TYPE_UTILITY" in state, state)
+    client = s.client_rect(inspector)
+    c.check("inspector starts empty", s.screenshot("start").dark(c.grid_area(client)) == 0)
+
+    for name, (x, y, w, h), cls in CONTROLS:
+        # The main window is inactive when the user turns to it.
+        s.click(client[0] + client[2] - 4, client[1] + 14)
+        inactive = s.active_window() == inspector
+        s.click(fx + x + w // 2, fy + y + h // 2)
+        try:
+            wait_for(lambda: s.title(inspector) == cls, 5, f"the inspector titled {cls}")
+        except AssertionError:
+            pass
+        rows = s.screenshot("inspect-" + name).dark(c.grid_area(client))
+        c.check(f"a click on {name} in the inactive main window inspects it",
+                inactive and s.title(inspector) == cls and rows > 200,
+                f"main window inactive before: {inactive}, title {s.title(inspector)!r}, text pixels {rows}")
+        stacking = s.stacking()
+        c.check(f"inspector stays above the main window after the click on {name}",
+                form in stacking and inspector in stacking and stacking.index(inspector) > stacking.index(form),
+                f"stacking {stacking}")
+
+    panel = CONTROLS[1]
+    s.click(fx + panel[1][0] + 20, fy + panel[1][1] + 20)
+    cell, button = c.drop_down_button(c.grid_area(client))
+    if c.check("the current row has a drop-down button", button is not None):
+        s.click(*button)
+        drop_down_opens_under_its_cell(c, s.screenshot("drop-down"), cell, button)
+        c.check("the keyboard focus stays in the inspector while the list is open",
+                s.focus_window() == inspector, f"focus on {s.focus_window():#x}, inspector {inspector:#x}")
+        s.key("Escape")
+        c.check("Escape closes the list", list_under(s.screenshot(), cell, button) is None)
+
+    picture_editor_checks(c, fx, fy, client)
+
+    s.x("wmctrl", "-i", "-c", hex(inspector))
+    wait_for(lambda: not s.x("xdotool", "search", "--onlyvisible", "--name", f"^TImage$", check=False).strip(), 5,
+             "the inspector to close")
+    button1 = CONTROLS[0][1]
+    s.click(fx + button1[0] + 10, fy + button1[1] + 10)
+    back = s.window("TButton", timeout=5)
+    c.check("a click after closing the inspector brings it back in the same place",
+            s.outer_rect(back) == (ix, iy, iw, ih), f"{s.outer_rect(back)}")
+
+
+def list_under(shot, cell, button):
+    """The white field of an open list below the in-place editor (inside its border)."""
+    return shot.band(WHITE, (cell[0] - 3, cell[3] + 1, button[0] + 12, min(cell[3] + 200, shot.height - 1)), 20)
+
+
+def drop_down_opens_under_its_cell(c, shot, cell, button):
+    drop = list_under(shot, cell, button)
+    if not c.check("the drop-down list opens", drop is not None):
+        return
+    # The list's one-pixel border lies around its white field; the editor's bottom edge
+    # lies one pixel below its white field.
+    left, top, right = drop[0] - 1, drop[1] - 1, drop[2] + 1
+    c.check("the drop-down list opens directly under its cell, as wide as it with its button",
+            abs(top - (cell[3] + 2)) <= 1 and abs(left - (cell[0] - 2)) <= 2 and 0 <= right - button[0] <= 12,
+            f"list from ({left}, {top}) to x {right}; editor's white field {cell}; button at {button}")
+
+
+def picture_editor_checks(c, fx, fy, client):
+    s = c.s
+    image = CONTROLS[2][1]
+    s.click(fx + image[0] + 5, fy + image[1] + 5)
+    cell, _ = c.drop_down_button(c.grid_area(client))
+    if not c.check("the inspected image has a current value", cell is not None):
+        return
+    # Into the value cell, then down from the second row (current after an inspection) to
+    # Picture, the thirteenth.
+    s.click(cell[0] + 10, (cell[1] + cell[3]) // 2)
+    s.key(*["Down"] * 11)
+    # Its ellipsis button's highlighted edge is the rightmost white of the grid's field.
+    cell = s.screenshot().band(WHITE, c.grid_area(client), 20)
+    if not c.check("the Picture row is current", cell is not None):
+        return
+    button = (cell[2] - 6, (cell[1] + cell[3]) // 2)
+    s.click(*button)
+    try:
+        dialog = s.window(PICTURE_EDITOR, timeout=5)
+    except AssertionError:
+        c.check("the picture editor opens from the Picture row's button", False)
+        return
+    time.sleep(0.5)
+    s.screenshot("picture-editor")
+    x, y, w, h = s.outer_rect(dialog)
+    c.check("the picture editor opens centred on the screen",
+            abs(x - (SCREEN[0] - w) // 2) <= 1 and abs(y - (SCREEN[1] - h) // 2) <= 1, f"frame {(x, y, w, h)}")
+    hints = s.property(dialog, "WM_NORMAL_HINTS")
+    sizes = [line.split(":")[1].strip() for line in hints.splitlines() if "program specified m" in line]
+    c.check("the picture editor cannot be resized", len(sizes) == 2 and sizes[0] == sizes[1], hints)
+    s.key("Escape")
+    wait_for(lambda: not s.x("xdotool", "search", "--onlyvisible", "--name", PICTURE_EDITOR, check=False).strip(),
+             5, "the picture editor to close")
+
+
+def settled_screen(s, timeout=20):
+    """A screenshot once the screen has stopped changing."""
+    last = [s.screenshot()]
+
+    def still():
+        time.sleep(0.5)
+        shot = s.screenshot()
+        same, last[0] = shot.same_as(last[0]), shot
+        return shot if same else None
+    return wait_for(still, timeout, "the screen to settle")
+
+
+def weston_checks(c):
+    s = c.s
+    # Weston places the windows; find them on the screen by what they show.
+    wait_for(lambda: s.screenshot().find(RED), 20, "the main window")
+    house = settled_screen(s).find(RED)
+    image = CONTROLS[2][1]
+    origin = (house[0] - image[0] - HOUSE_OFFSET[0], house[1] - image[1] - HOUSE_OFFSET[1])
+    # The main window with its title bar, where nothing belongs to the inspector.
+    form = (origin[0] - 8, origin[1] - 40, origin[0] + FORM[2] + 8, origin[1] + FORM[3] + 8)
+    panel = CONTROLS[1][1]
+    s.click(origin[0] + panel[0] + 20, origin[1] + panel[1] + 20)
+    shot = settled_screen(s)
+    shot.save(c.s.out_dir + "/weston-inspected.png")
+    cell, button = editor_and_button(shot, (0, 0, SCREEN[0] - 1, SCREEN[1] - 1), form)
+    if not c.check("a click on Panel1 inspects it: its current row has a drop-down button", button is not None):
+        return
+    s.click(*button)
+    drop_down_opens_under_its_cell(c, settled_screen(s), cell, button)
+    s.screenshot("weston-drop-down")
+
+
+def main():
+    program, kind, out_dir = sys.argv[1:4]
+    os.makedirs(out_dir, exist_ok=True)
+    with Session(program, kind, out_dir) as session:
+        c = Checks(session)
+        try:
+            (x11_checks if kind == "openbox" else weston_checks)(c)
+        except AssertionError as e:
+            c.check("the session ran to its end", False, str(e))
+        session.screenshot("end")
+    with open(f"{out_dir}/program.log") as log:
+        reports = [line for line in log if "Sanitizer" in line or "runtime error" in line]
+    c.check("the program reported no errors", not reports, "".join(reports[:5]))
+    print(f"{kind}: {'all checks passed' if not c.failed else str(len(c.failed)) + ' checks failed'}")
+    return 1 if c.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

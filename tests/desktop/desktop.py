@@ -1,0 +1,224 @@
+"""Runs the demo program on a real desktop session and reads back what the user sees.
+
+A session is an X server (Xvfb) with a window manager (openbox), or a Wayland compositor
+(Weston) shown in an X server. Input goes in through the X server (xdotool), as a user's
+would; window positions and stacking come from the X server and the window manager's
+properties; pixels come from screenshots of the whole screen.
+"""
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+SCREEN = (1024, 768)
+INSPECTOR_TITLE = "对象查看器"
+
+
+def run(*args, check=True):
+    return subprocess.run(args, check=check, capture_output=True, text=True).stdout
+
+
+def wait_for(predicate, timeout, what):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+class Screenshot:
+    """The whole screen as RGB pixels."""
+
+    def __init__(self, display):
+        # xwd leaves out override-redirect windows (drop-down lists) on Xvfb; import does not.
+        ppm = subprocess.run(["import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"],
+                             check=True, capture_output=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        self.width, self.height = int(header.group(1)), int(header.group(2))
+        self.data = ppm[header.end():]
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def find(self, colour, area=None):
+        """The bounding box (left, top, right, bottom; inclusive) of the pixels of one colour."""
+        left, top, right, bottom = area or (0, 0, self.width - 1, self.height - 1)
+        xs, ys = [], []
+        for y in range(top, bottom + 1):
+            row = self.data[(y * self.width + left) * 3:(y * self.width + right + 1) * 3]
+            for i in range(0, len(row), 3):
+                if tuple(row[i:i + 3]) == colour:
+                    xs.append(left + i // 3)
+                    ys.append(y)
+        return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+    def count(self, colour, area):
+        left, top, right, bottom = area
+        return sum(1 for y in range(top, bottom + 1) for x in range(left, right + 1) if self.pixel(x, y) == colour)
+
+    def dark(self, area):
+        """How many pixels of the area are nearly black: text, whatever its smoothing."""
+        left, top, right, bottom = area
+        return sum(1 for y in range(top, bottom + 1) for x in range(left, right + 1) if sum(self.pixel(x, y)) < 150)
+
+    def band(self, colour, area, least, exclude=None):
+        """The bounding box of the lowest run of ten or more rows of the area that hold at
+        least `least` pixels of one colour: a filled field among lines and smaller marks of
+        the same colour. Pixels inside `exclude` (left, top, right, bottom) do not count."""
+        left, top, right, bottom = area
+        outside = lambda x, y: not exclude or not (exclude[0] <= x <= exclude[2] and exclude[1] <= y <= exclude[3])
+        marked = lambda y: [x for x in range(left, right + 1) if self.pixel(x, y) == colour and outside(x, y)]
+        runs, run = [], []
+        for y in range(top, bottom + 1):
+            xs = marked(y)
+            if len(xs) >= least:
+                run.append((y, xs))
+            elif run:
+                runs.append(run)
+                run = []
+        if run:
+            runs.append(run)
+        runs = [run for run in runs if len(run) >= 10]
+        if not runs:
+            return None
+        rows = runs[-1]
+        xs = [x for _, row in rows for x in row]
+        return (min(xs), rows[0][0], max(xs), rows[-1][0])
+
+    def same_as(self, other):
+        return self.data == other.data
+
+    def save(self, path):
+        ppm = b"P6 %d %d 255\n" % (self.width, self.height) + self.data
+        with open(path, "wb") as f:
+            f.write(subprocess.run(["pnmtopng"], input=ppm, check=True, capture_output=True).stdout)
+
+
+def free_display():
+    n = 140
+    while os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
+        n += 1
+    return f":{n}"
+
+
+class Session:
+    """An X server with openbox, or Weston inside an X server, and the demo program in it."""
+
+    def __init__(self, program, kind, out_dir):
+        self.program, self.kind, self.out_dir = program, kind, out_dir
+        self.processes = []
+        self.display = free_display()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.config = tempfile.mkdtemp(prefix="desktop-config-")
+        self.runtime = tempfile.mkdtemp(prefix="desktop-runtime-")
+        os.chmod(self.runtime, 0o700)
+
+    def start(self, name, args, env=None, log=None):
+        out = open(os.path.join(self.out_dir, log), "w") if log else subprocess.DEVNULL
+        p = subprocess.Popen(args, env=env or self.env, stdout=out, stderr=subprocess.STDOUT)
+        self.processes.append(p)
+        return p
+
+    def __enter__(self):
+        self.start("Xvfb", ["Xvfb", self.display, "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"])
+        wait_for(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
+                                        capture_output=True).returncode == 0, 20, "the X server")
+        program_env = dict(self.env, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime)
+        if self.kind == "openbox":
+            self.start("openbox", ["openbox"])
+            wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root", check=False), 20,
+                     "the window manager")
+            program_env["QT_QPA_PLATFORM"] = "xcb"
+        else:
+            weston_env = dict(self.env, XDG_RUNTIME_DIR=self.runtime)
+            self.start("weston", ["weston", "--backend=x11-backend.so", f"--width={SCREEN[0]}",
+                                  f"--height={SCREEN[1]}", "--socket=wayland-desktop-test",
+                                  "--config=" + os.path.join(os.path.dirname(__file__), "weston.ini")],
+                       env=weston_env, log="weston.log")
+            wait_for(lambda: os.path.exists(os.path.join(self.runtime, "wayland-desktop-test")), 20, "Weston")
+            program_env.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY="wayland-desktop-test")
+            # Weston's own output window lies at the top-left corner of the X screen.
+            time.sleep(1)
+        self.demo = self.start("demo", [self.program], env=program_env, log="program.log")
+        return self
+
+    def __exit__(self, *exc):
+        for p in reversed(self.processes):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(10)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        shutil.rmtree(self.config, ignore_errors=True)
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+    # X server and window manager.
+    def x(self, *args, check=True):
+        return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True).stdout
+
+    def window(self, title, timeout=20):
+        """The X window with this exact title, once it shows."""
+        def found():
+            ids = self.x("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$", check=False).split()
+            return int(ids[0]) if ids else None
+        return wait_for(found, timeout, f"a window titled {title!r}")
+
+    def client_rect(self, win):
+        info = self.x("xwininfo", "-id", str(win))
+        get = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
+        return (get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"), get("Height"))
+
+    def frame_extents(self, win):
+        """Left, right, top and bottom of the window manager's frame."""
+        out = self.x("xprop", "-id", str(win), "_NET_FRAME_EXTENTS")
+        return tuple(int(v) for v in re.findall(r"\d+", out.split("=", 1)[1]))
+
+    def outer_rect(self, win):
+        x, y, w, h = self.client_rect(win)
+        left, right, top, bottom = self.frame_extents(win)
+        return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def work_area(self):
+        out = self.x("xprop", "-root", "_NET_WORKAREA")
+        return tuple(int(v) for v in re.findall(r"\d+", out.split("=", 1)[1])[:4])
+
+    def stacking(self):
+        """Managed windows, bottom first."""
+        out = self.x("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+        return [int(v, 16) for v in re.findall(r"0x[0-9a-f]+", out)]
+
+    def property(self, win, name):
+        return self.x("xprop", "-id", str(win), name)
+
+    def title(self, win):
+        return self.x("xdotool", "getwindowname", str(win)).strip()
+
+    def active_window(self):
+        return int(self.x("xdotool", "getactivewindow", check=False).strip() or 0)
+
+    def focus_window(self):
+        return int(self.x("xdotool", "getwindowfocus", "-f", check=False).strip() or 0)
+
+    # Input, as a user gives it.
+    def click(self, x, y, button=1, repeat=1):
+        self.x("xdotool", "mousemove", str(x), str(y), "sleep", "0.1", "click", "--repeat", str(repeat),
+               str(button))
+        time.sleep(0.4)
+
+    def key(self, *keys):
+        self.x("xdotool", "key", "--delay", "60", *keys)
+        time.sleep(0.3)
+
+    def screenshot(self, name=None):
+        shot = Screenshot(self.display)
+        if name:
+            shot.save(os.path.join(self.out_dir, name + ".png"))
+        return shot
