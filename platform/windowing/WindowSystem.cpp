@@ -14,9 +14,11 @@
 #include "windowing/TimerTable.h"
 
 namespace {
+// Qt takes the X resource name, the first half of the window class, from argv[0]: the
+// program's own name when it has set one before the first window.
+std::string appName;
 int appArgc = 1;
-char appName[] = "oi";
-char* appArgv[] = {appName, nullptr};
+char* appArgv[] = {nullptr, nullptr};
 }
 
 WindowData::WindowData() = default;
@@ -30,6 +32,9 @@ WindowSystem::WindowSystem()
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
             !qEnvironmentVariableIsEmpty("DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "xcb");
+        const QString name = QCoreApplication::applicationName();
+        appName = name.isEmpty() ? "oi" : name.toStdString();
+        appArgv[0] = appName.data();
         app = std::make_unique<QApplication>(appArgc, appArgv);
         QApplication::setQuitOnLastWindowClosed(false);
         // Qt's list of input devices is a global made on first use; making it now, while this
