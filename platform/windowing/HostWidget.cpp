@@ -49,20 +49,21 @@ bool Owned(const WindowData* w)
     return Framed(w) && (w->exStyle & (WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME | WS_EX_TOPMOST));
 }
 
-// The top-level window whose host another host is transient for, or null.
+// The shown top-level window whose host another host is transient for, or null.
 WindowData* TransientParentOf(const WindowData* w)
 {
     auto& sys = Sys();
+    const auto shown = [w](const WindowData* top) { return top && top != w && top->host && top->host->isVisible(); };
     if (!OnWayland())
         return nullptr;
     if (IsPopup(w))
-        return w->owner ? w->owner : sys.active;
+        return shown(w->owner) ? w->owner : shown(sys.active) ? sys.active : nullptr;
     if (!Owned(w))
         return nullptr;
-    if (sys.active && sys.active != w && !IsPopup(sys.active))
+    if (shown(sys.active) && !IsPopup(sys.active))
         return sys.active;
     for (WindowData* top : sys.topLevels) {
-        if (top != w && Framed(top) && !Owned(top))
+        if (shown(top) && Framed(top) && !Owned(top))
             return top;
     }
     return nullptr;
@@ -143,18 +144,26 @@ void HostWidget::ApplyFlags()
     FFlagsSet = true;
 }
 
-void HostWidget::ApplyTransientParent()
+void HostWidget::ApplyTransientParent(WindowData* parent)
 {
-    WindowData* parent = TransientParentOf(window);
-    HostWidget* parentHost = parent && parent != window ? parent->host.get() : nullptr;
-    if (!parentHost) {
+    if (!parent) {
         if (windowHandle())
             windowHandle()->setTransientParent(nullptr);
         return;
     }
-    parentHost->winId();
     winId();
-    windowHandle()->setTransientParent(parentHost->windowHandle());
+    windowHandle()->setTransientParent(parent->host->windowHandle());
+}
+
+QRect HostWidget::PlacedGeometry(const QRect& client) const
+{
+    // A Wayland compositor tells no client where its windows are: Qt places a popup
+    // relative to the client area of the window it is transient for, as if that lay at the
+    // screen's origin.
+    WindowData* parent = IsPopup(window) ? TransientParentOf(window) : nullptr;
+    if (!parent)
+        return client;
+    return client.translated(-(parent->rect.topLeft() + parent->host->ImageOffset()));
 }
 
 void HostWidget::ApplySizeLimits(const QSize& client)
@@ -178,7 +187,7 @@ void HostWidget::Sync()
     ApplyFlags();
     setAttribute(Qt::WA_ShowWithoutActivating, NoActivate(window));
     const QMargins frame = Framed(window) ? ManagedFrame(window->style, window->exStyle) : QMargins();
-    const QRect client = window->rect.marginsRemoved(frame);
+    const QRect client = PlacedGeometry(window->rect.marginsRemoved(frame));
     ApplySizeLimits(client.size());
     if (geometry() != client)
         setGeometry(client);
@@ -191,19 +200,26 @@ void HostWidget::Sync()
     }
     setWindowTitle(QString::fromStdString(window->text));
     if (shown && !isVisible()) {
-        ApplyTransientParent();
-        // A compositor keeps a window above its transient parent only when that parent is
-        // mapped first.
-        const QWidget* parent = windowHandle() && windowHandle()->transientParent()
-                                    ? TransientParentOf(window)->host.get()
-                                    : nullptr;
-        FShowDeferred = parent && !parent->isVisible() && !IsPopup(window);
-        if (!FShowDeferred) {
-                    show();
+        // A compositor keeps a window above its transient parent only when it has one as it
+        // is mapped: a window that wants one waits a little for a window to be transient for.
+        WindowData* parent = TransientParentOf(window);
+        if (!parent && OnWayland() && Owned(window) && !FWaitedForParent) {
+            if (!FShowDeferred) {
+                FShowDeferred = true;
+                constexpr int waitMs = 500;
+                QTimer::singleShot(waitMs, this, [this] {
+                    FWaitedForParent = true;
+                    Sync();
+                });
+            }
+        } else {
+            FShowDeferred = false;
+            ApplyTransientParent(parent);
+            show();
             BringToFront();
         }
     } else if (!shown && isVisible()) {
-            hide();
+        hide();
     }
     if (!shown)
         FShowDeferred = false;
@@ -321,7 +337,8 @@ void HostWidget::WatchFrame()
 
 void HostWidget::GeometryChangedByHost()
 {
-    if (FSyncing || !window)
+    // Nobody but the program moves a popup; its host may be placed in Qt's terms.
+    if (FSyncing || !window || IsPopup(window))
         return;
     FrameMayHaveChanged();
     const QMargins frame = Framed(window) ? ManagedFrame(window->style, window->exStyle) : QMargins();
@@ -341,11 +358,14 @@ void HostWidget::showEvent(QShowEvent*)
 {
     ++FShowCount;
     WatchFrame();
-    // Windows waiting for this one to show first.
-    for (WindowData* top : Sys().topLevels) {
-        if (top->host && top->host->FShowDeferred && top->host.get() != this)
-            top->host->Sync();
-    }
+    // Windows waiting for one to be transient for show once this one is mapped, which the
+    // platform does after this event.
+    QTimer::singleShot(0, this, [] {
+        for (WindowData* top : Sys().topLevels) {
+            if (top->host && top->host->FShowDeferred)
+                top->host->Sync();
+        }
+    });
 }
 
 void HostWidget::closeEvent(QCloseEvent* e)

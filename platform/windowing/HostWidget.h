@@ -54,16 +54,18 @@ protected:
 private:
     void GeometryChangedByHost();
     void ApplyFlags();
-    void ApplyTransientParent();
+    void ApplyTransientParent(WindowData* parent);
     void ApplySizeLimits(const QSize& client);
+    QRect PlacedGeometry(const QRect& client) const;
     void WatchFrame();
     void FrameMayHaveChanged();
     QPoint ToImage(QPointF widgetPoint) const;
     Qt::WindowFlags FFlags;
     bool FFlagsSet = false;
     bool FSyncing = false;
-    // Shown, but waiting for its transient parent to show first.
+    // Shown, but waiting for a window to be transient for.
     bool FShowDeferred = false;
+    bool FWaitedForParent = false;
     int FShowCount = 0;
 };
 

@@ -18,7 +18,8 @@ CONTROLS = [("Button1", (8, 8, 75, 25), "TButton"), ("Panel1", (96, 8, 121, 65),
 INSPECTOR_SIZE = (220, 314)
 PICTURE_EDITOR = "Picture Editor"
 
-WHITE = (255, 255, 255)
+WHITE, FACE = (255, 255, 255), (192, 192, 192)
+FULL_SCREEN = (0, 0, SCREEN[0] - 1, SCREEN[1] - 1)
 # The house in Image1's picture is drawn in pure red, from this point of the picture on.
 RED = (255, 0, 0)
 HOUSE_OFFSET = (2, 16)
@@ -186,8 +187,25 @@ def settled_screen(s, timeout=20):
 
 def weston_checks(c):
     s = c.s
-    # Weston places the windows; find them on the screen by what they show.
-    wait_for(lambda: s.screenshot().find(RED), 20, "the main window")
+    # Weston places the windows; find them on the screen by what they show. The inspector,
+    # transient for the main window, opens over it: its component list is the screen's one
+    # white field.
+    wait_for(lambda: s.screenshot().band(WHITE, FULL_SCREEN, 20), 20, "the inspector")
+    shot = settled_screen(s)
+    combo = shot.band(WHITE, FULL_SCREEN, 20)
+    beside = (combo[2] + 40, combo[1] + 100)
+    if c.check("the main window shows beside the inspector", shot.pixel(*beside) == FACE):
+        s.click(*beside)
+        c.check("the inspector stays above the main window after a click on it",
+                settled_screen(s).band(WHITE, FULL_SCREEN, 20) == combo)
+    # Out of the way, by its title bar.
+    title = (combo[0] + 30, combo[1] - 25)
+    s.x("xdotool", "mousemove", *map(str, title), "mousedown", "1")
+    for step in range(1, 11):
+        s.x("xdotool", "mousemove", str(title[0] - 50 * step), str(title[1]))
+        time.sleep(0.05)
+    s.x("xdotool", "mouseup", "1")
+    wait_for(lambda: s.screenshot().find(RED), 10, "the main window's picture")
     house = settled_screen(s).find(RED)
     image = CONTROLS[2][1]
     origin = (house[0] - image[0] - HOUSE_OFFSET[0], house[1] - image[1] - HOUSE_OFFSET[1])
@@ -197,7 +215,7 @@ def weston_checks(c):
     s.click(origin[0] + panel[0] + 20, origin[1] + panel[1] + 20)
     shot = settled_screen(s)
     shot.save(c.s.out_dir + "/weston-inspected.png")
-    cell, button = editor_and_button(shot, (0, 0, SCREEN[0] - 1, SCREEN[1] - 1), form)
+    cell, button = editor_and_button(shot, FULL_SCREEN, form)
     if not c.check("a click on Panel1 inspects it: its current row has a drop-down button", button is not None):
         return
     s.click(*button)

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs the desktop checks many times in a row on the release build: under openbox, and as a
+# native Wayland client of Weston. A fault that shows once in ten runs shows here.
+# Usage: scripts/desktop-runs.sh [RUNS] [SESSION...]   (default: 50 runs, openbox and weston)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+runs=${1:-50}
+shift || true
+sessions=("$@")
+((${#sessions[@]})) || sessions=(openbox weston)
+bash "$root/scripts/setup.sh"
+build="$root/build/release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DOI_SANITIZE=OFF -DOI_TESTS=OFF >/dev/null
+cmake --build "$build" --target demo_program >/dev/null
+program="$build/demo/$(sed -n 's/^set(OI_EXECUTABLE \(.*\))$/\1/p' "$root/CMakeLists.txt")"
+out="$build/desktop-runs"
+rm -rf "$out"
+status=0
+for session in "${sessions[@]}"; do
+  passed=0
+  for run in $(seq 1 "$runs"); do
+    if python3 "$root/tests/desktop/checks.py" "$program" "$session" "$out/$session-$run" >"$out.log" 2>&1; then
+      passed=$((passed + 1))
+      rm -rf "$out/$session-$run"
+    else
+      echo "$session run $run failed (screenshots and output in $out/$session-$run):"
+      grep FAIL "$out.log" || tail -n 5 "$out.log"
+    fi
+  done
+  echo "$session: $passed of $runs runs passed every check"
+  ((passed == runs)) || status=1
+done
+rm -f "$out.log"
+exit $status
