@@ -40,8 +40,7 @@ screenshot() {
 
 QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!
-# The desktop shows the window's caption followed by the program's name.
-window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1( |$)' | head -n 1)" || {
+window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)" || {
   echo "demo: the main window did not appear." >&2
   exit 1
 }
