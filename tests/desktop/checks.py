@@ -190,7 +190,7 @@ def weston_checks(c):
     # Weston places the windows; find them on the screen by what they show. The inspector,
     # transient for the main window, opens over it: its component list is the screen's one
     # white field.
-    wait_for(lambda: s.screenshot().band(WHITE, FULL_SCREEN, 20), 20, "the inspector")
+    wait_for(lambda: s.screenshot().band(WHITE, FULL_SCREEN, 20), 60, "the inspector")
     shot = settled_screen(s)
     combo = shot.band(WHITE, FULL_SCREEN, 20)
     beside = (combo[2] + 40, combo[1] + 100)

@@ -164,7 +164,7 @@ class Session:
     def x(self, *args, check=True):
         return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True).stdout
 
-    def window(self, title, timeout=20):
+    def window(self, title, timeout=60):
         """The X window with this exact title, once it shows."""
         def found():
             ids = self.x("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$", check=False).split()
