@@ -18,12 +18,11 @@ void TObjectInspector::DrawGridCell(TObject* sender, int col, int row, const REC
     TCanvas& canvas = grid->Canvas();
     canvas.Font().Assign(grid->GetFont());
     canvas.Brush().SetColor(grid->GetColor());
-    // A grid whose rebuilding was interrupted may count rows it no longer has.
-    if (row >= grid->VisibleRows.Count()) {
+    TPropObject* item = grid->RowIfShown(row);
+    if (item == nullptr) {
         canvas.FillRect(rect);
         return;
     }
-    TPropObject* item = grid->RowAt(row);
     if (item->IsBoolean && row == grid->GetRow() && col == 1) canvas.Brush().SetColor(clWindow);
     canvas.FillRect(rect);
     RECT r = rect;

@@ -52,6 +52,11 @@ TPropGrid::~TPropGrid() {
 
 TPropObject* TPropGrid::RowAt(int index) const { return static_cast<TPropObject*>(VisibleRows.Items(index)); }
 
+// A grid emptied by an interrupted rebuild may still count rows it no longer has.
+TPropObject* TPropGrid::RowIfShown(int index) const {
+    return index >= 0 && index < VisibleRows.Count() ? RowAt(index) : nullptr;
+}
+
 void TPropGrid::SortAndFill() {
     if (!Inspector->KeepEnumerationOrder)
         Rows.Sort([](const TPropObject& a, const TPropObject& b) {
@@ -147,14 +152,12 @@ void TPropGrid::CollapseRow(TPropObject* row) {
 // do, as leaving the row would, and the current row follows its row afterwards.
 void TPropGrid::CommitEditedText() {
     TPropInplaceEditor* editor = PropEditor();
-    if (GetRow() >= VisibleRows.Count() || editor == nullptr || !editor->GetModified()) return;
+    if (CurrentRowObject() == nullptr || editor == nullptr || !editor->GetModified()) return;
     CommitRow(GetRow(), editor->GetText(), false);
     editor->SetModified(false);
 }
 
-TPropObject* TPropGrid::CurrentRowObject() const {
-    return GetRow() < VisibleRows.Count() ? RowAt(GetRow()) : nullptr;
-}
+TPropObject* TPropGrid::CurrentRowObject() const { return RowIfShown(GetRow()); }
 
 // Sets the row count after rows came or went and makes `current` the current row again, or
 // `toggled` when `current` went out of sight. The editor still names the row number it was
@@ -174,33 +177,35 @@ void TPropGrid::CommitRow(int index, const std::string& text, bool autoOnly) {
     row->SetValueText(text);
 }
 
-void TPropGrid::EditCurrentRow() { RowAt(GetRow())->Editor->Edit(); }
+void TPropGrid::EditCurrentRow() {
+    if (TPropObject* row = CurrentRowObject()) row->Editor->Edit();
+}
 
 bool TPropGrid::SelectCell(int col, int row) {
     const bool result = col == 1;
     if (!result) return false;
     TPropInplaceEditor* editor = PropEditor();
     if (row != GetRow() && editor != nullptr) {
-        if (editor->GetModified() && GetRow() < VisibleRows.Count()) {
+        if (editor->GetModified() && CurrentRowObject() != nullptr) {
             CommitRow(GetRow(), editor->GetText(), false);
             editor->SetModified(false);
         }
         editor->RestoreList();
     }
-    if (row < VisibleRows.Count() && RowAt(row)->IsBoolean) HideEditor();
+    if (const TPropObject* target = RowIfShown(row); target != nullptr && target->IsBoolean) HideEditor();
     else if (editor != nullptr && !(editor->HandleAllocated() && IsWindowVisible(editor->Handle()))) ShowEditor();
     return result;
 }
 
 TInplaceEdit* TPropGrid::CreateEditor() { return new TPropInplaceEditor(this); }
 
-// A grid emptied by an interrupted rebuild may still count rows it no longer has.
 std::string TPropGrid::GetEditText(int, int row) {
-    return row < VisibleRows.Count() ? RowAt(row)->GetValueText() : std::string();
+    TPropObject* shown = RowIfShown(row);
+    return shown != nullptr ? shown->GetValueText() : std::string();
 }
 
 void TPropGrid::SetEditText(int, int row, const std::string& value) {
-    if (FSettingEditorText || row >= VisibleRows.Count()) return;
+    if (FSettingEditorText || RowIfShown(row) == nullptr) return;
     CommitRow(row, value, true);
 }
 
@@ -226,7 +231,8 @@ void TPropGrid::MouseDown(TMouseButton, TShiftState, int x, int y) {
         SizingX = x;
         return;
     }
-    TPropObject* row = RowAt(cell.Y);
+    TPropObject* row = RowIfShown(cell.Y);
+    if (row == nullptr) return;
     if (x < row->Indent + ImageWidth + 2) {
         row->SetExpanded(!row->Expanded);
     } else if (cell.X == 1 && row->IsBoolean) {
@@ -280,7 +286,7 @@ void TPropGrid::MouseUp(TMouseButton, TShiftState, int x, int y) {
         BoolHot = Contains(BoolRect, x, y);
         if (BoolHot) {
             BoolHot = false;
-            RowAt(GetRow())->Editor->Edit();
+            EditCurrentRow();
             InvalidateBoolRect();
         }
     } else if (Sizing) {
@@ -302,12 +308,9 @@ void TPropGrid::WMLButtonDblClk(TMessage& message) {
     const int x = static_cast<short>(LOWORD(message.LParam));
     const int y = static_cast<short>(HIWORD(message.LParam));
     const TGridCoord cell = MouseCoord(x, y);
-    if (cell.Y < 0) return;
+    if (RowIfShown(cell.Y) == nullptr) return;
     SetRow(cell.Y);
-    if (cell.X == 0) {
-        TPropObject* row = RowAt(cell.Y);
-        row->SetExpanded(!row->Expanded);
-    }
+    if (TPropObject* row = RowIfShown(cell.Y); row != nullptr && cell.X == 0) row->SetExpanded(!row->Expanded);
 }
 
 void TPropGrid::WMWindowPosChanged(TMessage& message) {

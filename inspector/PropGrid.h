@@ -20,6 +20,8 @@ public:
 
     // The row shown at grid row `index`; the platform list's index error outside.
     TPropObject* RowAt(int index) const;
+    // The row shown at grid row `index`, or null where there is none.
+    TPropObject* RowIfShown(int index) const;
     // Puts the top-level rows on show, in declaration order unless the inspector keeps the
     // enumeration's order.
     void SortAndFill();

@@ -47,8 +47,7 @@ RECT TPropInplaceEditor::ButtonRect() const {
 void TPropInplaceEditor::UpdateContents() { LoadRow(); }
 
 void TPropInplaceEditor::LoadRow() {
-    // A grid emptied by an interrupted rebuild may still count rows it no longer has.
-    RowObject = PropGrid().GetRow() < PropGrid().VisibleRows.Count() ? PropGrid().RowAt(PropGrid().GetRow()) : nullptr;
+    RowObject = PropGrid().RowIfShown(PropGrid().GetRow());
     TButtonKind kind = bkNone;
     const TPropertyAttributes attributes =
         RowObject != nullptr ? RowObject->Editor->GetAttributes() : TPropertyAttributes{};
@@ -104,13 +103,23 @@ void TPropInplaceEditor::ClearRow() {
     RowObject = nullptr;
 }
 
-// The text's formatting rectangle leaves the button free. The system has no far-east input
-// flag, so no composition window is placed here.
+// The text's formatting rectangle leaves the button free; where text may take several bytes
+// a character, the input method composes from its top-left corner in the editor's font.
 void TPropInplaceEditor::UpdateEditRect() {
     RECT r{2, 2, GetWidth() - 2, GetHeight()};
     if (ButtonKind != bkNone) r.right -= ButtonWidth;
     SendMessage(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));
     SendMessage(Handle(), EM_SCROLLCARET, 0, 0);
+    if (GetSystemMetrics(SM_DBCSENABLED) == 0) return;
+    HIMC context = ImmGetContext(Handle());
+    COMPOSITIONFORM form;
+    form.dwStyle = CFS_POINT;
+    form.ptCurrentPos = POINT{r.left, r.top};
+    ImmSetCompositionWindow(context, &form);
+    LOGFONT font;
+    GetObject(GetFont()->Handle(), sizeof(font), &font);
+    ImmSetCompositionFont(context, &font);
+    ImmReleaseContext(Handle(), context);
 }
 
 // Painting

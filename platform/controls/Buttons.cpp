@@ -160,6 +160,17 @@ void TSpeedButton::Click() {
     TGraphicControl::Click();
 }
 
+void TSpeedButton::Dispatch(TMessage& message) {
+    if (message.Msg == CM_DIALOGCHAR) {
+        if (IsAccel(message.WParam, GetText())) {
+            Click();
+            message.Result = 1;
+        }
+        return;
+    }
+    TGraphicControl::Dispatch(message);
+}
+
 void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (button == mbLeft) {
         FPressed = true;

@@ -82,6 +82,7 @@ public:
     void SetNumGlyphs(TNumGlyphs value);
 
     void Click() override;
+    void Dispatch(TMessage& message) override;
 
 protected:
     void Paint() override;

@@ -270,7 +270,8 @@ void TControl::MouseMessage(TMessage& message) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
-            if (TCustomForm* form = ParentForm()) form->SendCancelMode(this);
+            // Only the left button closes what the focused control has dropped down.
+            if (TCustomForm* form = ParentForm(); form != nullptr && button == mbLeft) form->SendCancelMode(this);
             if (button == mbLeft) FClicked = !shift.Contains(ssDouble);
             if (shift.Contains(ssDouble) && button == mbLeft) DblClick();
             MouseDown(button, shift, x, y);

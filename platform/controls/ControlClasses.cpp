@@ -152,6 +152,7 @@ const TClass& TLabel::StaticClass() {
         TClassBuilder<TLabel, TGraphicControl> b("TLabel");
         b.Property("Alignment", TypeInfo_TAlignment(), &TLabel::GetAlignment, &TLabel::SetAlignment)
             .Property("AutoSize", TypeInfo_Boolean(), &TLabel::GetAutoSize, &TLabel::SetAutoSize)
+            .Property("FocusControl", ClassInfoOf<TWinControl>(), &TLabel::GetFocusControl, &TLabel::SetFocusControl)
             .Property("Transparent", TypeInfo_Boolean(), &TLabel::GetTransparent, &TLabel::SetTransparent)
             .Property("WordWrap", TypeInfo_Boolean(), &TLabel::GetWordWrap, &TLabel::SetWordWrap);
         PublishPlacement(PublishCaption(PublishColor(PublishFont(b))));

@@ -29,6 +29,9 @@ using TWndMethod = TEvent<TMessage&>;
 inline constexpr UINT CM_BASE = 0xB000;
 inline constexpr UINT CM_CANCELMODE = CM_BASE + 4;
 inline constexpr UINT CM_DIALOGKEY = CM_BASE + 5;
+// A shortcut letter (WParam) for the controls of a form: the one whose caption carries
+// it as "&x" takes it and answers 1.
+inline constexpr UINT CM_DIALOGCHAR = CM_BASE + 6;
 inline constexpr UINT CM_RELEASE = CM_BASE + 33;
 
 // Notifications a standard control sends its parent window come back to the control that
@@ -57,6 +60,9 @@ struct TCMCancelMode {
         return {message.Msg, reinterpret_cast<TControl*>(message.LParam), message.Result};
     }
 };
+
+// Whether `key` is the shortcut letter of a caption: the letter after its "&", drawn underlined.
+bool IsAccel(WPARAM key, const std::string& caption);
 
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAnchorKind : uint8_t { akLeft, akTop, akRight, akBottom };
@@ -322,8 +328,8 @@ protected:
     void FontChanged() override;
     // Tells children that follow this control's font or colour.
     void NotifyChildren(bool font);
-    // Broadcasts CM_DIALOGKEY to the children until one takes the key.
-    void DialogKey(TMessage& message);
+    // Hands a dialog key or shortcut letter to the children until one takes it.
+    void Broadcast(TMessage& message);
     // Keys Enter, Escape and Tab go to the form as CM_DIALOGKEY unless the control wants them.
     virtual bool WantsKey(WORD key) const;
 
@@ -338,6 +344,7 @@ private:
     // Hands a standard control's notification to the control that wraps it.
     bool Reflect(TMessage& message);
     void HandleKey(TMessage& message);
+    void HandleChar(TMessage& message);
     void WindowMoved();
     void AlignChildren();
     bool SetCursorFromControl(TMessage& message);

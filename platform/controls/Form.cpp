@@ -229,7 +229,7 @@ void TCustomForm::Dispatch(TMessage& message) {
                 message.Result = 1;
                 return;
             }
-            DialogKey(message);
+            Broadcast(message);
             return;
         default: TWinControl::Dispatch(message);
     }

@@ -55,6 +55,29 @@ void TLabel::AdjustBounds() {
     SetBounds(GetLeft(), GetTop(), r.right, r.bottom);
 }
 
+void TLabel::SetFocusControl(TWinControl* control) {
+    if (control == FFocusControl) return;
+    if (FFocusControl != nullptr) FFocusControl->RemoveFreeNotification(this);
+    FFocusControl = control;
+    if (control != nullptr) control->FreeNotification(this);
+}
+
+void TLabel::Notification(TComponent* component, TOperation operation) {
+    TGraphicControl::Notification(component, operation);
+    if (operation == opRemove && component == FFocusControl) FFocusControl = nullptr;
+}
+
+void TLabel::Dispatch(TMessage& message) {
+    if (message.Msg == CM_DIALOGCHAR) {
+        if (FFocusControl != nullptr && IsAccel(message.WParam, GetText()) && FFocusControl->CanFocus()) {
+            FFocusControl->SetFocus();
+            message.Result = 1;
+        }
+        return;
+    }
+    TGraphicControl::Dispatch(message);
+}
+
 void TLabel::Paint() {
     RECT r = ClientRect();
     if (!FTransparent) FillColor(Canvas(), r, GetColor());
@@ -66,6 +89,12 @@ TButton::TButton(TComponent* owner) : TCustomControl(owner) {
     InitSize(75, 25);
     SetTabStop(true);
     SetColor(clBtnFace);
+}
+
+// A button asks for no double clicks: a quick second press is a second click.
+void TButton::CreateParams(TCreateParams& params) const {
+    TCustomControl::CreateParams(params);
+    params.ClassStyle &= ~static_cast<UINT>(CS_DBLCLKS);
 }
 
 void TButton::SetDefault(bool value) {
@@ -129,6 +158,13 @@ void TButton::DoExit() {
 }
 
 void TButton::Dispatch(TMessage& message) {
+    if (message.Msg == CM_DIALOGCHAR) {
+        if (IsAccel(message.WParam, GetText()) && CanFocus()) {
+            Click();
+            message.Result = 1;
+        }
+        return;
+    }
     if (message.Msg == CM_DIALOGKEY) {
         // Enter goes to the focused button, else to the default one.
         auto* focused = dynamic_cast<TButton*>(FindControl(GetFocus()));

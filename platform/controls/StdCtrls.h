@@ -19,15 +19,21 @@ public:
     void SetTransparent(bool value);
     bool GetWordWrap() const { return FWordWrap; }
     void SetWordWrap(bool value);
+    // The control that the caption's shortcut letter focuses.
+    TWinControl* GetFocusControl() const { return FFocusControl; }
+    void SetFocusControl(TWinControl* control);
     void Loaded() override;
+    void Dispatch(TMessage& message) override;
 
 protected:
     void Paint() override;
     void TextChanged() override;
     void FontChanged() override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     void AdjustBounds();
+    TWinControl* FFocusControl = nullptr;
     TAlignment FAlignment = taLeftJustify;
     bool FAutoSize = true;
     bool FTransparent = false;
@@ -53,6 +59,7 @@ public:
     void Dispatch(TMessage& message) override;
 
 protected:
+    void CreateParams(TCreateParams& params) const override;
     void Paint() override;
     // The face inside the bevel: the caption, centred.
     virtual void PaintFace(RECT rect);

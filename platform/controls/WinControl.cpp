@@ -373,24 +373,33 @@ bool TWinControl::Reflect(TMessage& message) {
 
 bool TWinControl::WantsKey(WORD) const { return false; }
 
-void TWinControl::HandleKey(TMessage& message) {
+void TWinControl::HandleChar(TMessage& message) {
+    // A character beyond one byte (typed through the input method) has no KeyPress and
+    // is no shortcut letter.
+    if (message.WParam > 0xFF) {
+        DefaultHandler(message);
+        return;
+    }
     if (message.Msg == WM_CHAR) {
-        // A character beyond one byte (typed through the input method) has no KeyPress.
-        if (message.WParam > 0xFF) {
-            DefaultHandler(message);
-            return;
-        }
         char c = static_cast<char>(message.WParam);
         KeyPress(c);
         if (c == 0) return;
         message.WParam = static_cast<unsigned char>(c);
-        DefaultHandler(message);
-        return;
     }
+    // Alt+letter anywhere, or a plain letter where the focused control takes no characters,
+    // presses the form's control that carries that letter.
+    const bool shortcut = message.Msg == WM_SYSCHAR || !(Perform(WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS);
+    if (shortcut && message.WParam >= ' ')
+        if (TCustomForm* form = ParentForm(); form != nullptr && form->Perform(CM_DIALOGCHAR, message.WParam, 0) != 0)
+            return;
+    DefaultHandler(message);
+}
+
+void TWinControl::HandleKey(TMessage& message) {
     WORD key = static_cast<WORD>(message.WParam);
     if (message.Msg == WM_KEYDOWN && (key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB) && !WantsKey(key))
         if (TCustomForm* form = ParentForm(); form != nullptr && form->Perform(CM_DIALOGKEY, key, 0) != 0) return;
-    if (message.Msg == WM_KEYDOWN) KeyDown(key, KeyboardShiftState());
+    if (message.Msg == WM_KEYDOWN || message.Msg == WM_SYSKEYDOWN) KeyDown(key, KeyboardShiftState());
     else KeyUp(key, KeyboardShiftState());
     if (key == 0) return;
     DefaultHandler(message);
@@ -400,10 +409,10 @@ void TWinControl::KeyDown(WORD& key, TShiftState shift) { OnKeyDown(this, key, s
 void TWinControl::KeyPress(char& key) { OnKeyPress(this, key); }
 void TWinControl::KeyUp(WORD& key, TShiftState shift) { OnKeyUp(this, key, shift); }
 
-void TWinControl::DialogKey(TMessage& message) {
+void TWinControl::Broadcast(TMessage& message) {
     for (TControl* c : FControls) {
         if (!c->GetVisible() || !c->GetEnabled()) continue;
-        message.Result = c->Perform(CM_DIALOGKEY, message.WParam, message.LParam);
+        message.Result = c->Perform(message.Msg, message.WParam, message.LParam);
         if (message.Result != 0) return;
     }
 }
@@ -443,8 +452,12 @@ void TWinControl::Dispatch(TMessage& message) {
             return;
         case WM_KEYDOWN:
         case WM_KEYUP:
-        case WM_CHAR: HandleKey(message); return;
-        case CM_DIALOGKEY: DialogKey(message); return;
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP: HandleKey(message); return;
+        case WM_CHAR:
+        case WM_SYSCHAR: HandleChar(message); return;
+        case CM_DIALOGKEY:
+        case CM_DIALOGCHAR: Broadcast(message); return;
         case WM_COMMAND:
         case WM_NOTIFY:
         case WM_DRAWITEM:

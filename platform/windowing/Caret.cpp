@@ -1,4 +1,6 @@
 // The system caret: one, owned by a window, blinking; the host draws it over the image.
+#include <QGuiApplication>
+#include <QInputMethod>
 #include "windowing/CaretState.h"
 #include "windowing/HostWidget.h"
 #include "windowing/Input.h"
@@ -97,6 +99,8 @@ BOOL SetCaretPos(int x, int y)
     Refresh();
     c.pos = QPoint(x, y);
     RestartBlink();
+    // The input method places its windows by the caret.
+    QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
     return TRUE;
 }
 

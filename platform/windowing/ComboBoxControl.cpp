@@ -272,6 +272,7 @@ LRESULT Handle(HWND hwnd, ComboState& s, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS | (s.dropped ? DLGC_WANTALLKEYS : 0);
     case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
         KeyDown(hwnd, s, wParam);
         return 0;
     case WM_CHAR:

@@ -9,6 +9,7 @@
 #include "windowing/ControlSupport.h"
 #include "windowing/Drawing.h"
 #include "windowing/EditBuffer.h"
+#include "windowing/EditComposition.h"
 #include "windowing/Input.h"
 #include "windowing/MessageLoop.h"
 #include "windowing/StandardControls.h"
@@ -78,10 +79,12 @@ int CharFromX(HWND hwnd, const EditState& s, int x)
     return best;
 }
 
-void PlaceCaret(const EditState& s, const std::vector<int>& bounds)
+void PlaceCaret(HWND hwnd, const EditState& s, const std::vector<int>& bounds)
 {
     if (s.focused)
-        SetCaretPos(s.format.left - s.scroll + bounds[std::size_t(s.buffer.Caret())], s.format.top);
+        SetCaretPos(s.format.left - s.scroll + bounds[std::size_t(s.buffer.Caret())] +
+                        CompositionCaretOffset(hwnd, s.font),
+                    s.format.top);
 }
 
 // Scrolls so that the caret shows, by a quarter of the width at a time, and no further
@@ -99,7 +102,7 @@ void ScrollToCaret(HWND hwnd, EditState& s)
     s.scroll = std::clamp(s.scroll, 0, std::max(0, bounds.back() - width + 1));
     if (s.scroll != old)
         InvalidateRect(hwnd, nullptr, FALSE);
-    PlaceCaret(s, bounds);
+    PlaceCaret(hwnd, s, bounds);
 }
 
 void SelectionChanged(HWND hwnd, EditState& s)
@@ -306,6 +309,9 @@ void Paint(HWND hwnd, EditState& s, WPARAM paintDC)
         SetTextColor(dc, oldText);
         SetBkColor(dc, oldBack);
     }
+    const int caret = s.buffer.Caret();
+    DrawComposition(hwnd, dc, x0 + bounds[std::size_t(caret)], s.format.top, FontHeight(s.font), back,
+                    ToUtf8(std::u32string_view(text).substr(std::size_t(caret))));
 }
 
 void SetFormat(HWND hwnd, EditState& s, const RECT* r, bool redraw)
@@ -405,6 +411,12 @@ LRESULT Handle(HWND hwnd, EditState& s, UINT msg, WPARAM wParam, LPARAM lParam)
         return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_KEYDOWN:
         KeyDown(hwnd, s, int(wParam));
+        return 0;
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_COMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+        InvalidateRect(hwnd, nullptr, FALSE);
+        ScrollToCaret(hwnd, s);
         return 0;
     case WM_CHAR:
         Char(hwnd, s, char32_t(wParam));

@@ -14,6 +14,7 @@
 #include "windowing/CaretState.h"
 #include "windowing/CursorTable.h"
 #include "windowing/HostWidget.h"
+#include "windowing/InputContext.h"
 #include "windowing/InputTranslation.h"
 #include "windowing/NonClient.h"
 #include "windowing/WindowSystem.h"
@@ -291,13 +292,22 @@ void HostWidget::keyReleaseEvent(QKeyEvent* e)
 void HostWidget::inputMethodEvent(QInputMethodEvent* e)
 {
     HostEventScope scope;
-    TranslateCommit(e->commitString());
+    int cursor = int(e->preeditString().size());
+    for (const QInputMethodEvent::Attribute& a : e->attributes()) {
+        if (a.type == QInputMethodEvent::Cursor)
+            cursor = a.start;
+    }
+    TranslateInputMethod(e->preeditString(), cursor, e->commitString());
 }
 
 QVariant HostWidget::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     if (query == Qt::ImCursorRectangle)
-        return CaretRectInTopLevel(true).translated(-ImageOffset());
+        return CompositionRectInTopLevel().translated(-ImageOffset());
+    if (query == Qt::ImFont) {
+        if (const std::optional<QFont> font = CompositionFont())
+            return *font;
+    }
     return QWidget::inputMethodQuery(query);
 }
 

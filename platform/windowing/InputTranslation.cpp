@@ -196,19 +196,24 @@ void TranslateKey(bool down, int qtKey, Qt::KeyboardModifiers modifiers, const Q
     WindowData* target = sys.focus ? sys.focus : sys.active;
     if (!target)
         return;
-    // Repeat count 1; bit 30: the key was down before; bit 31: released.
+    // With Alt held (Ctrl+Alt is AltGr, which types text) keys are system keys.
+    const bool system = (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
+    // Repeat count 1; bit 29: Alt is held; bit 30: the key was down before; bit 31: released.
     LPARAM lParam = 1;
+    if (system)
+        lParam |= LPARAM(1) << 29;
     if (down ? (wasDown || autoRepeat) : true)
         lParam |= LPARAM(1) << 30;
     if (!down)
         lParam |= LPARAM(DWORD(1u) << 31);
     if (vk)
-        DeliverInput(target, down ? WM_KEYDOWN : WM_KEYUP, WPARAM(vk), lParam);
+        DeliverInput(target, down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP),
+                     WPARAM(vk), lParam);
     if (!down || qtKey == Qt::Key_Delete)
         return;
     for (char32_t c : text.toUcs4()) {
         if (WindowData* focus = sys.focus ? sys.focus : sys.active)
-            DeliverInput(focus, WM_CHAR, WPARAM(c), lParam);
+            DeliverInput(focus, system ? WM_SYSCHAR : WM_CHAR, WPARAM(c), lParam);
     }
 }
 

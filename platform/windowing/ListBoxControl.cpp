@@ -250,15 +250,18 @@ void Paint(HWND hwnd, const ListState& s, WPARAM paintDC)
         FillRect(dc, &rest, back);
 }
 
+// A list box has one column, so Left and Right move as Up and Down do.
 void KeyDown(HWND hwnd, ListState& s, int vk)
 {
     const int page = std::max(1, PageSize(hwnd, s) - 1);
     const int from = s.current < 0 ? -1 : s.current;
     switch (vk) {
     case VK_UP:
+    case VK_LEFT:
         UserSelect(hwnd, s, std::max(0, from - 1));
         break;
     case VK_DOWN:
+    case VK_RIGHT:
         UserSelect(hwnd, s, from + 1);
         break;
     case VK_PRIOR:

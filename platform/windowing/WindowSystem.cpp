@@ -9,6 +9,7 @@
 #include "windowing/CursorTable.h"
 #include "windowing/GdiInternals.h"
 #include "windowing/HostWidget.h"
+#include "windowing/InputContext.h"
 #include "windowing/QueueWaker.h"
 #include "windowing/ScrollBarParts.h"
 #include "windowing/TimerTable.h"

@@ -22,6 +22,7 @@ struct CaretState;
 struct CursorTable;
 struct GdiTable;
 struct ScrollTracking;
+struct InputContext;
 
 struct WindowClass {
     WNDCLASS info;
@@ -71,6 +72,8 @@ struct WindowData {
     // The window in this top-level window that had the focus last: it gets it back when
     // the window is activated again.
     WindowData* lastFocus = nullptr;
+    // Made when first asked for.
+    std::unique_ptr<InputContext> ime;
 };
 
 struct WindowSystem {

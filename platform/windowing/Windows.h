@@ -6,6 +6,7 @@
 #include "windowing/WindowApi.h"
 #include "windowing/MessageLoop.h"
 #include "windowing/Input.h"
+#include "windowing/InputMethod.h"
 #include "windowing/SystemMetrics.h"
 #include "windowing/GdiObjects.h"
 #include "windowing/DeviceContext.h"

@@ -124,6 +124,21 @@ TEST_F(DemoTest, MoveImageMovesThePictureAndOnlyTheImagesRowsFollow) {
     EXPECT_TRUE(Messages.empty());
 }
 
+TEST_F(DemoTest, AQuickSecondClickOnAButtonIsASecondClick) {
+    const auto doubleClickOn = [&](const TControl* control) {
+        UiDriver::DoubleClick(Form->Handle(), {control->GetLeft() + control->GetWidth() / 2,
+                                               control->GetTop() + control->GetHeight() / 2});
+        UiDriver::ProcessMessages();
+    };
+    doubleClickOn(Form->Button1);
+    EXPECT_EQ(ListedCount(), 2);
+    const int left = Form->Image1->GetLeft(), top = Form->Image1->GetTop();
+    doubleClickOn(Form->BitBtn1);
+    EXPECT_EQ(Form->Image1->GetLeft(), left + 20);
+    EXPECT_EQ(Form->Image1->GetTop(), top + 20);
+    EXPECT_TRUE(Messages.empty());
+}
+
 TEST_F(DemoTest, ClosingTheInspectorHidesItUntilTheNextClick) {
     ClickOn(Form->Panel1);
     UiDriver::Close(Inspector().Handle());

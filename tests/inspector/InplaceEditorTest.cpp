@@ -1,5 +1,6 @@
 #include "InspectorFixture.h"
 #include "InspectorProbes.h"
+#include "controls/ComCtrls.h"
 #include "controls/DialogSeam.h"
 #include "windowing/Windows.h"
 
@@ -220,6 +221,24 @@ TEST_F(InplaceEditorTest, TheSecondClickOnTheButtonAcceptsAndAClickIntoTheTextKe
     EXPECT_EQ(Probe->Tone, toRed);
 }
 
+TEST_F(InplaceEditorTest, OnlyALeftClickElsewhereClosesAnOpenList) {
+    Inspect();
+    ClickRow("Tone");
+    RECT tab{};
+    SendMessage(Inspector->PropBook->Handle(), TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
+    const POINT events{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    for (int button : {VK_RBUTTON, VK_MBUTTON}) {
+        ClickButton();
+        UiDriver::Click(Inspector->PropBook->Handle(), events, button);
+        EXPECT_TRUE(List().GetDroppedDown()) << button;
+        EXPECT_EQ(Inspector->PropBook->GetActivePage(), Inspector->PropSheet);
+        Key(VK_ESCAPE);
+    }
+    ClickButton();
+    UiDriver::Click(Inspector->PropBook->Handle(), events);
+    EXPECT_FALSE(List().GetDroppedDown());
+}
+
 TEST_F(InplaceEditorTest, KeysCommitRevertAndClearTheModifiedFlag) {
     Inspect();
     ClickRow("FileName");
@@ -328,6 +347,66 @@ TEST_F(InplaceEditorTest, NoDiscardedRowIsReadBeforeTheNextLoad) {
     UiDriver::ProcessMessages();
     ASSERT_NE(Editor().RowObject, nullptr);
     EXPECT_EQ(Editor().RowObject, Grid().RowAt(Grid().GetRow()));
+}
+
+TEST_F(InplaceEditorTest, MouseOnAGridEmptiedByAnInterruptedRebuildReadsNoRow) {
+    Inspect();
+    const int rows = Grid().GetRowCount();
+    const int flag = IndexOf(Grid(), "Flag"), font = IndexOf(Grid(), "Font");
+    const SIZE box = Inspector->BooleanImageSize();
+    const POINT flagBox = CellPoint(1, flag, 2 + box.cx / 2);
+    const POINT fontImage = CellPoint(0, font, 4);
+    ClickRow("Title");
+    const int title = Grid().GetRow();
+    // The press lands on the check box of a whole grid; the release comes after an editor's
+    // exception emptied it without setting its row count anew.
+    UiDriver::MoveTo(GridWindow(), flagBox);
+    UiDriver::Press(GridWindow(), flagBox);
+    Grid().ClearRows();
+    ASSERT_EQ(Grid().GetRowCount(), rows);
+    UiDriver::Release(GridWindow(), flagBox);
+    UiDriver::Click(GridWindow(), fontImage);
+    UiDriver::DoubleClick(GridWindow(), CellPoint(0, font, 40));
+    UiDriver::Click(GridWindow(), CellPoint(1, title, 20));
+    Grid().EditCurrentRow();
+    UiDriver::ProcessMessages();
+    EXPECT_EQ(Grid().GetRow(), flag);
+    EXPECT_TRUE(Messages.empty()) << Messages.front();
+    EXPECT_EQ(Probe->Flag, false);
+}
+
+TEST_F(InplaceEditorTest, ComposedTextShowsInlineAtTheCaretAndTheInputMethodComposesAtTheTextsCorner) {
+    Probe->Title = "ab";
+    Inspect();
+    ClickRow("Title");
+    Key(VK_END);
+    // The rightmost column of the editor's text holding ink.
+    const auto inkRight = [&] {
+        UiDriver::ProcessMessages();
+        HDC dc = GetDC(EditorWindow());
+        int right = -1;
+        for (int y = 2; y < Editor().GetHeight() - 2; ++y)
+            for (int x = 2; x < Editor().GetWidth() - 2; ++x)
+                if (GetPixel(dc, x, y) != GetSysColor(COLOR_WINDOW)) right = std::max(right, x);
+        ReleaseDC(EditorWindow(), dc);
+        return right;
+    };
+    const int typed = inkRight();
+    POINT corner{2, 2};
+    ClientToScreen(EditorWindow(), &corner);
+    const RECT told = UiDriver::InputMethodRect();
+    EXPECT_EQ(told.left, corner.x);
+    EXPECT_EQ(told.top, corner.y);
+    EXPECT_GE(told.bottom - told.top, 12);
+
+    UiDriver::Compose("中文");
+    UiDriver::Screenshot(Inspector->Handle(), "inplace_composition");
+    EXPECT_GE(inkRight(), typed + 16);
+    EXPECT_EQ(Editor().GetText(), "ab");
+    UiDriver::Compose("");
+    EXPECT_EQ(inkRight(), typed);
+    UiDriver::Type("中文");
+    EXPECT_EQ(Editor().GetText(), "ab中文");
 }
 
 TEST_F(InplaceEditorTest, ListsShowColourSwatchesAndCursorPictures) {

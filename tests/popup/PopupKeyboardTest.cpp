@@ -16,6 +16,11 @@ TEST_F(PopupKeyboard, KeysGoToTheListWhileShownAndToTheEditAfterwards) {
     PressKey(VK_DOWN);
     PressKey(VK_DOWN);
     EXPECT_EQ(list->GetItemIndex(), 1);
+    // The list has one column: Right and Left move as Down and Up.
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(list->GetItemIndex(), 2);
+    PressKey(VK_LEFT);
+    EXPECT_EQ(list->GetItemIndex(), 1);
     Type("q");
     EXPECT_EQ(EditText(), "x");
     EXPECT_EQ(GetFocus(), edit);

@@ -1,5 +1,9 @@
 // The UI driver over the window system's host input injection.
 #include "UiDriver.h"
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QWindow>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -152,6 +156,27 @@ void Type(const std::string& text)
         ProcessMessages();
         i = end;
     }
+}
+
+void Compose(const std::string& text)
+{
+    QObject* focus = QGuiApplication::focusObject();
+    if (!focus)
+        throw std::runtime_error("no focus object for input-method text");
+    const QString preedit = QString::fromStdString(text);
+    QInputMethodEvent e(preedit, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(preedit.size()), 1)});
+    QCoreApplication::sendEvent(focus, &e);
+    ProcessMessages();
+}
+
+RECT InputMethodRect()
+{
+    const QWindow* window = QGuiApplication::focusWindow();
+    if (!window)
+        throw std::runtime_error("no focus window for the input method");
+    const QRect r = QGuiApplication::inputMethod()->cursorRectangle().toRect();
+    const QPoint corner = window->mapToGlobal(r.topLeft());
+    return RECT{corner.x(), corner.y(), corner.x() + r.width(), corner.y() + r.height()};
 }
 
 void ProcessMessages() { ::ProcessMessages(); }

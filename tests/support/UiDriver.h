@@ -30,6 +30,11 @@ void KeyUp(int vk, UINT modifiers = 0);
 // Types UTF-8 text: ASCII through key events with text, everything else through an
 // input-method commit.
 void Type(const std::string& text);
+// Sends UTF-8 text that the input method is composing, its cursor at the end, to where Qt
+// sends it (the focus object); empty text ends the composition without typing anything.
+void Compose(const std::string& text);
+// The rectangle that Qt's input method is told the text is composed at, on the screen.
+RECT InputMethodRect();
 
 // Handles everything pending: host events, posted messages, timers due, painting.
 void ProcessMessages();

@@ -100,14 +100,14 @@ TEST_F(ListBoxControlTest, KeyboardAndMouseSelection)
         int selected;
     };
     const Case cases[] = {{VK_DOWN, 2}, {VK_UP, 1}, {VK_END, 11}, {VK_PRIOR, 11 - (page - 1)}, {VK_HOME, 0},
-                          {VK_UP, 0},   {VK_NEXT, page - 1}};
+                          {VK_UP, 0},   {VK_NEXT, page - 1}, {VK_RIGHT, page}, {VK_LEFT, page - 1}};
     for (const Case& c : cases) {
         PressKey(c.vk);
         EXPECT_EQ(Current(list), c.selected) << "key " << c.vk;
         const int top = int(SendMessage(list, LB_GETTOPINDEX, 0, 0));
         EXPECT_TRUE(c.selected >= top && c.selected < top + page) << "key " << c.vk;
     }
-    EXPECT_EQ(Count(ListId, LBN_SELCHANGE), 7); // the click and six keys: Up on the first item changes nothing
+    EXPECT_EQ(Count(ListId, LBN_SELCHANGE), 9); // the click and eight keys: Up on the first item changes nothing
     UiDriver::Type("t");
     EXPECT_EQ(Current(list), 9); // the next item after "seven" that begins with t
     PressKey(VK_HOME);
