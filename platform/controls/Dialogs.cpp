@@ -175,7 +175,8 @@ bool TOpenDialog::Execute() {
     request.FilterIndex = FilterIndex;
     request.DefaultExt = DefaultExt;
     request.InitialDir = InitialDir;
-    request.Title = Title;
+    // Without a title of its own the dialog says what it does.
+    request.Title = !Title.empty() ? Title : request.Kind == TDialogKind::Save ? "Save As" : "Open";
     request.Preview = HasPreview();
     const TDialogAnswer answer = Run(request, ShowRealDialog);
     if (!answer.Accept) return false;

@@ -74,7 +74,7 @@ void TImage::SetStretch(bool value) {
 
 void TImage::SetTransparent(bool value) {
     FTransparent = value;
-    Invalidate();
+    PictureChanged(nullptr);
 }
 
 void TImage::Loaded() {
@@ -83,6 +83,7 @@ void TImage::Loaded() {
 }
 
 void TImage::PictureChanged(TObject*) {
+    if (TGraphic* graphic = FPicture->GetGraphic()) graphic->SetTransparent(FTransparent);
     if (FAutoSize && FPicture->GetWidth() > 0 && FPicture->GetHeight() > 0 &&
         !ComponentState().Contains(csLoading))
         SetBounds(GetLeft(), GetTop(), FPicture->GetWidth(), FPicture->GetHeight());

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "controls/Forms.h"
@@ -11,7 +12,8 @@ namespace {
 constexpr int kWheelRows = 3;
 }  // namespace
 
-TCustomGrid::TCustomGrid(TComponent* owner) : TCustomControl(owner), FColWidths(5, 64) {
+TCustomGrid::TCustomGrid(TComponent* owner)
+    : TCustomControl(owner), FColWidths(5, 64), FRowHeights(5, FDefaultRowHeight) {
     InitSize(320, 120);
     SetTabStop(true);
 }
@@ -26,6 +28,7 @@ TCustomGrid::~TCustomGrid() {
 void TCustomGrid::CreateParams(TCreateParams& params) const {
     TCustomControl::CreateParams(params);
     if (FScrollBars == ssVertical || FScrollBars == ssBoth) params.Style |= WS_VSCROLL;
+    if (FScrollBars == ssHorizontal || FScrollBars == ssBoth) params.Style |= WS_HSCROLL;
 }
 
 void TCustomGrid::CreateWnd() {
@@ -33,57 +36,24 @@ void TCustomGrid::CreateWnd() {
     UpdateScrollRange();
 }
 
-// Geometry. Columns do not scroll; rows below the fixed ones start at TopRow.
+// Geometry. Fixed columns and rows stay; the others start at LeftCol and TopRow.
 
-int TCustomGrid::FixedHeight() const { return FFixedRows * (FDefaultRowHeight + FGridLineWidth); }
+int TCustomGrid::FittingRows() const { return Rows().Fitting(GetClientHeight()); }
 
-int TCustomGrid::FittingRows() const {
-    const int room = GetClientHeight() - FixedHeight() + FGridLineWidth;
-    return std::max(0, room / (FDefaultRowHeight + FGridLineWidth));
-}
+int TCustomGrid::VisibleRowCount() const { return std::min(FittingRows(), GetRowCount() - FTopRow); }
 
-int TCustomGrid::VisibleRowCount() const { return std::min(FittingRows(), FRowCount - FTopRow); }
+int TCustomGrid::MaxTopRow() const { return Rows().MaxFirst(GetClientHeight()); }
 
-int TCustomGrid::MaxTopRow() const { return std::max(FFixedRows, FRowCount - std::max(1, FittingRows())); }
-
-int TCustomGrid::ColLeft(int col) const {
-    int x = 0;
-    for (int c = 0; c < col; ++c) x += FColWidths[static_cast<size_t>(c)] + FGridLineWidth;
-    return x;
-}
-
-int TCustomGrid::RowTop(int row) const {
-    const int step = FDefaultRowHeight + FGridLineWidth;
-    return row < FFixedRows ? row * step : FixedHeight() + (row - FTopRow) * step;
-}
-
-bool TCustomGrid::RowOnShow(int row) const {
-    return row >= 0 && row < FRowCount && (row < FFixedRows || (row >= FTopRow && RowTop(row) < GetClientHeight()));
-}
+int TCustomGrid::MaxLeftCol() const { return Cols().MaxFirst(GetClientWidth()); }
 
 RECT TCustomGrid::CellRect(int col, int row) const {
-    if (col < 0 || col >= GetColCount() || !RowOnShow(row)) return {0, 0, 0, 0};
-    const int left = ColLeft(col);
-    if (left >= GetClientWidth()) return {0, 0, 0, 0};
-    const int top = RowTop(row);
-    return {left, top, left + FColWidths[static_cast<size_t>(col)], top + FDefaultRowHeight};
+    if (col < 0 || col >= GetColCount() || row < 0 || row >= GetRowCount()) return {0, 0, 0, 0};
+    const int left = Cols().Start(col), top = Rows().Start(row);
+    if (left < 0 || top < 0 || left >= GetClientWidth() || top >= GetClientHeight()) return {0, 0, 0, 0};
+    return {left, top, left + FColWidths[static_cast<size_t>(col)], top + FRowHeights[static_cast<size_t>(row)]};
 }
 
-TGridCoord TCustomGrid::MouseCoord(int x, int y) const {
-    TGridCoord cell;
-    for (int c = 0, left = 0; c < GetColCount() && x >= 0; ++c) {
-        left += FColWidths[static_cast<size_t>(c)] + FGridLineWidth;
-        if (x < left) {
-            cell.X = c;
-            break;
-        }
-    }
-    if (y < 0) return cell;
-    const int step = FDefaultRowHeight + FGridLineWidth;
-    const int row = y < FixedHeight() ? y / step : FTopRow + (y - FixedHeight()) / step;
-    if (row < FRowCount) cell.Y = row;
-    return cell;
-}
+TGridCoord TCustomGrid::MouseCoord(int x, int y) const { return {Cols().At(x), Rows().At(y)}; }
 
 void TCustomGrid::MouseToCell(int x, int y, int& col, int& row) const {
     const TGridCoord cell = MouseCoord(x, y);
@@ -119,8 +89,8 @@ void TCustomGrid::SetColCount(int value) {
 
 void TCustomGrid::SetRowCount(int value) {
     value = std::max(1, value);
-    if (value == FRowCount) return;
-    FRowCount = value;
+    if (value == GetRowCount()) return;
+    FRowHeights.resize(static_cast<size_t>(value), FDefaultRowHeight);
     FFixedRows = std::min(FFixedRows, value - 1);
     FTopRow = std::clamp(FTopRow, FFixedRows, MaxTopRow());
     UpdateScrollRange();
@@ -131,11 +101,13 @@ void TCustomGrid::SetRowCount(int value) {
 void TCustomGrid::SetFixedCols(int value) {
     FFixedCols = std::clamp(value, 0, GetColCount() - 1);
     if (FCol < FFixedCols) FCol = FFixedCols;
+    FLeftCol = std::clamp(FLeftCol, FFixedCols, MaxLeftCol());
+    UpdateScrollRange();
     InvalidateGrid();
 }
 
 void TCustomGrid::SetFixedRows(int value) {
-    FFixedRows = std::clamp(value, 0, FRowCount - 1);
+    FFixedRows = std::clamp(value, 0, GetRowCount() - 1);
     if (FRow < FFixedRows) FRow = FFixedRows;
     FTopRow = std::clamp(FTopRow, FFixedRows, MaxTopRow());
     UpdateScrollRange();
@@ -156,8 +128,20 @@ void TCustomGrid::SetDefaultColWidth(int value) {
     ColWidthsChanged();
 }
 
+void TCustomGrid::SetRowHeights(int row, int height) {
+    int& h = FRowHeights.at(static_cast<size_t>(row));
+    height = std::max(0, height);
+    if (h == height) return;
+    h = height;
+    FTopRow = std::clamp(FTopRow, FFixedRows, MaxTopRow());
+    UpdateScrollRange();
+    InvalidateGrid();
+    MoveEditor();
+}
+
 void TCustomGrid::SetDefaultRowHeight(int value) {
     FDefaultRowHeight = std::max(1, value);
+    std::fill(FRowHeights.begin(), FRowHeights.end(), FDefaultRowHeight);
     FTopRow = std::clamp(FTopRow, FFixedRows, MaxTopRow());
     UpdateScrollRange();
     InvalidateGrid();
@@ -170,6 +154,7 @@ void TCustomGrid::SetGridLineWidth(int value) {
 }
 
 void TCustomGrid::ColWidthsChanged() {
+    FLeftCol = std::clamp(FLeftCol, FFixedCols, MaxLeftCol());
     UpdateScrollRange();
     InvalidateGrid();
     MoveEditor();
@@ -204,7 +189,7 @@ void TCustomGrid::SetRow(int value) {
 }
 
 bool TCustomGrid::MoveCurrent(int col, int row) {
-    if (col < 0 || col >= GetColCount() || row < 0 || row >= FRowCount)
+    if (col < 0 || col >= GetColCount() || row < 0 || row >= GetRowCount())
         throw EInvalidGridOperation("Grid index out of range");
     if (!SelectCell(col, row)) return false;
     InvalidateCell(FCol, FRow);
@@ -227,7 +212,7 @@ bool TCustomGrid::FocusCell(int col, int row) {
 // SelectCell answers, a cell that no longer exists cannot stay current.
 void TCustomGrid::ClampCurrent() {
     const int col = std::min(FCol, GetColCount() - 1);
-    const int row = std::min(FRow, FRowCount - 1);
+    const int row = std::min(FRow, GetRowCount() - 1);
     if (col == FCol && row == FRow) return;
     bool moved = false;
     try {
@@ -245,58 +230,60 @@ void TCustomGrid::ClampCurrent() {
 }
 
 void TCustomGrid::ClampInView() {
-    if (FRow < FFixedRows) return;
-    const int fitting = std::max(1, FittingRows());
-    if (FRow < FTopRow) SetTopRow(FRow);
-    else if (FRow >= FTopRow + fitting) SetTopRow(FRow - fitting + 1);
+    if (FRow >= FFixedRows) SetTopRow(Rows().FirstShowing(FRow, GetClientHeight()));
+    if (FCol >= FFixedCols) SetLeftCol(Cols().FirstShowing(FCol, GetClientWidth()));
 }
 
 // Scrolling.
 
-void TCustomGrid::SetTopRow(int value) {
-    value = std::clamp(value, FFixedRows, MaxTopRow());
-    if (value == FTopRow) return;
-    FTopRow = value;
+void TCustomGrid::SetTopRow(int value) { ScrollTo(FTopRow, std::clamp(value, FFixedRows, MaxTopRow())); }
+
+void TCustomGrid::SetLeftCol(int value) { ScrollTo(FLeftCol, std::clamp(value, FFixedCols, MaxLeftCol())); }
+
+void TCustomGrid::ScrollTo(int& first, int value) {
+    if (value == first) return;
+    first = value;
     UpdateScrollRange();
     InvalidateGrid();
     MoveEditor();
 }
 
-// The range is empty (0..0) while every row fits, so that its owner can tell whether the
-// bar shows; otherwise it spans the scrollable rows with a page of the rows that fit.
 void TCustomGrid::UpdateScrollRange() {
-    if (!HandleAllocated() || (FScrollBars != ssVertical && FScrollBars != ssBoth)) return;
-    SCROLLINFO info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    const int scrollable = FRowCount - FFixedRows;
-    const int fitting = std::max(1, FittingRows());
-    if (scrollable > fitting) {
-        info.nMax = scrollable - 1;
-        info.nPage = static_cast<UINT>(fitting);
-        info.nPos = FTopRow - FFixedRows;
-    }
-    SetScrollInfo(Handle(), SB_VERT, &info, TRUE);
+    if (!HandleAllocated()) return;
+    if (FScrollBars == ssVertical || FScrollBars == ssBoth) UpdateScrollBar(SB_VERT, Rows(), MaxTopRow());
+    if (FScrollBars == ssHorizontal || FScrollBars == ssBoth) UpdateScrollBar(SB_HORZ, Cols(), MaxLeftCol());
 }
 
-void TCustomGrid::VerticalScroll(int code) {
-    const int page = std::max(1, FittingRows());
+// The range is empty (0..0) while everything fits, so that the bar hides and its owner can
+// tell; otherwise it spans the scrollable cells with a page of those that fit at the end.
+void TCustomGrid::UpdateScrollBar(int bar, const TGridAxis& axis, int max) {
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    if (max > axis.Fixed) {
+        info.nMax = axis.Count() - axis.Fixed - 1;
+        info.nPage = static_cast<UINT>(axis.Count() - max);
+        info.nPos = axis.First - axis.Fixed;
+    }
+    SetScrollInfo(Handle(), bar, &info, TRUE);
+}
+
+int TCustomGrid::ScrollTarget(int bar, int code, const TGridAxis& axis, int max, int page) {
     switch (code) {
-        case SB_LINEUP: SetTopRow(FTopRow - 1); break;
-        case SB_LINEDOWN: SetTopRow(FTopRow + 1); break;
-        case SB_PAGEUP: SetTopRow(FTopRow - page); break;
-        case SB_PAGEDOWN: SetTopRow(FTopRow + page); break;
-        case SB_TOP: SetTopRow(FFixedRows); break;
-        case SB_BOTTOM: SetTopRow(MaxTopRow()); break;
+        case SB_LINEUP: return axis.First - 1;
+        case SB_LINEDOWN: return axis.First + 1;
+        case SB_PAGEUP: return axis.First - page;
+        case SB_PAGEDOWN: return axis.First + page;
+        case SB_TOP: return axis.Fixed;
+        case SB_BOTTOM: return max;
         case SB_THUMBTRACK:
         case SB_THUMBPOSITION: {
-            if (code == SB_THUMBTRACK && !FOptions.Contains(goThumbTracking)) break;
+            if (code == SB_THUMBTRACK && !FOptions.Contains(goThumbTracking)) return axis.First;
             SCROLLINFO info;
             info.fMask = SIF_TRACKPOS;
-            GetScrollInfo(Handle(), SB_VERT, &info);
-            SetTopRow(FFixedRows + info.nTrackPos);
-            break;
+            GetScrollInfo(Handle(), bar, &info);
+            return axis.Fixed + info.nTrackPos;
         }
-        default: break;
+        default: return axis.First;
     }
 }
 
@@ -387,10 +374,12 @@ void TCustomGrid::Paint() {
     const RECT client = ClientRect();
     canvas.Brush().SetColor(GetColor());
     canvas.FillRect(client);
-    for (int row = 0; row < FRowCount; ++row) {
+    for (int row = 0; row < GetRowCount(); ++row) {
         if (row == FFixedRows) row = FTopRow;
-        if (row >= FRowCount || RowTop(row) >= client.bottom) break;
-        for (int col = 0; col < GetColCount() && ColLeft(col) < client.right; ++col) {
+        if (row >= GetRowCount() || Rows().Start(row) >= client.bottom) break;
+        for (int col = 0; col < GetColCount(); ++col) {
+            if (col == FFixedCols) col = FLeftCol;
+            if (col >= GetColCount() || Cols().Start(col) >= client.right) break;
             const RECT r = CellRect(col, row);
             PaintCell(col, row, r);
             PaintLines(col, row, r);
@@ -441,7 +430,7 @@ void TCustomGrid::PaintLines(int col, int row, const RECT& rect) {
 
 void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (!Focused() && !(FInplaceEdit != nullptr && FInplaceEdit->Focused()) && CanFocus()) SetFocus();
-    if (button == mbLeft && !shift.Contains(ssDouble)) {
+    if (button == mbLeft && !shift.Contains(ssDouble) && !StartSizing(x, y)) {
         const TGridCoord cell = MouseCoord(x, y);
         if (cell.X >= FFixedCols && cell.Y >= FFixedRows) {
             FSelecting = true;
@@ -456,6 +445,7 @@ void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y
 }
 
 void TCustomGrid::MouseMove(TShiftState shift, int x, int y) {
+    TrackSizing(x, y);
     if (FSelecting && shift.Contains(ssLeft)) {
         const TGridCoord cell = MouseCoord(x, y);
         if (cell.X >= FFixedCols && cell.Y >= FFixedRows && !(cell.X == FCol && cell.Y == FRow))
@@ -466,7 +456,31 @@ void TCustomGrid::MouseMove(TShiftState shift, int x, int y) {
 
 void TCustomGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     FSelecting = false;
+    TrackSizing(x, y);
+    FSizingCol = FSizingRow = -1;
     TCustomControl::MouseUp(button, shift, x, y);
+}
+
+// The border after a column may be dragged in the fixed rows (goColSizing), the border after
+// a row in the fixed columns (goRowSizing); a press within 2 pixels of one starts dragging it.
+bool TCustomGrid::StartSizing(int x, int y) {
+    const auto borderNear = [](const TGridAxis& axis, int pos) {
+        for (int i = 0; i < axis.Count(); ++i) {
+            const int start = axis.Start(i);
+            if (start >= 0 && std::abs(pos - start - axis.Sizes[static_cast<size_t>(i)]) <= 2) return i;
+        }
+        return -1;
+    };
+    const TGridCoord cell = MouseCoord(x, y);
+    if (FOptions.Contains(goColSizing) && cell.Y >= 0 && cell.Y < FFixedRows) FSizingCol = borderNear(Cols(), x);
+    if (FOptions.Contains(goRowSizing) && cell.X >= 0 && cell.X < FFixedCols && FSizingCol < 0)
+        FSizingRow = borderNear(Rows(), y);
+    return FSizingCol >= 0 || FSizingRow >= 0;
+}
+
+void TCustomGrid::TrackSizing(int x, int y) {
+    if (FSizingCol >= 0) SetColWidths(FSizingCol, x - Cols().Start(FSizingCol));
+    else if (FSizingRow >= 0) SetRowHeights(FSizingRow, y - Rows().Start(FSizingRow));
 }
 
 // Messages.
@@ -476,6 +490,7 @@ void TCustomGrid::WMLButtonDblClk(TMessage& message) { TCustomControl::Dispatch(
 void TCustomGrid::WMWindowPosChanged(TMessage& message) {
     TCustomControl::Dispatch(message);
     FTopRow = std::clamp(FTopRow, FFixedRows, MaxTopRow());
+    FLeftCol = std::clamp(FLeftCol, FFixedCols, MaxLeftCol());
     UpdateScrollRange();
     MoveEditor();
 }
@@ -483,8 +498,19 @@ void TCustomGrid::WMWindowPosChanged(TMessage& message) {
 void TCustomGrid::Dispatch(TMessage& message) {
     switch (message.Msg) {
         case WM_LBUTTONDBLCLK: WMLButtonDblClk(message); return;
+        case WM_GETDLGCODE:
+            // Characters are the editor's when the grid edits, not shortcut letters.
+            message.Result = DLGC_WANTARROWS | (FOptions.Contains(goTabs) ? DLGC_WANTTAB : 0) |
+                             (FOptions.Contains(goEditing) ? DLGC_WANTCHARS : 0);
+            return;
         case WM_WINDOWPOSCHANGED: WMWindowPosChanged(message); return;
-        case WM_VSCROLL: VerticalScroll(LOWORD(message.WParam)); return;
+        case WM_VSCROLL:
+            SetTopRow(ScrollTarget(SB_VERT, LOWORD(message.WParam), Rows(), MaxTopRow(), std::max(1, FittingRows())));
+            return;
+        case WM_HSCROLL:
+            SetLeftCol(ScrollTarget(SB_HORZ, LOWORD(message.WParam), Cols(), MaxLeftCol(),
+                                    std::max(1, Cols().Fitting(GetClientWidth()))));
+            return;
         case WM_MOUSEWHEEL:
             Wheel(static_cast<short>(HIWORD(message.WParam)));
             message.Result = 1;
@@ -509,6 +535,7 @@ void TCustomGrid::Dispatch(TMessage& message) {
             return;
         case WM_CANCELMODE:
             FSelecting = false;
+            FSizingCol = FSizingRow = -1;
             TCustomControl::Dispatch(message);
             return;
         default: TCustomControl::Dispatch(message);

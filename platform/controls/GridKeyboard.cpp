@@ -11,7 +11,7 @@ bool TCustomGrid::WantsKey(WORD key) const {
 }
 
 void TCustomGrid::MoveToRow(int row) {
-    row = std::clamp(row, FFixedRows, FRowCount - 1);
+    row = std::clamp(row, FFixedRows, GetRowCount() - 1);
     if (row != FRow) FocusCell(FCol, row);
 }
 
@@ -25,7 +25,7 @@ void TCustomGrid::FocusFirstColumn(int from, int to) {
 void TCustomGrid::TabToCell(bool forward) {
     const int cols = GetColCount();
     const int step = forward ? 1 : -1;
-    for (int at = FRow * cols + FCol + step; at >= 0 && at < FRowCount * cols; at += step) {
+    for (int at = FRow * cols + FCol + step; at >= 0 && at < GetRowCount() * cols; at += step) {
         const int col = at % cols, row = at / cols;
         if (col >= FFixedCols && row >= FFixedRows && FocusCell(col, row)) return;
     }
@@ -47,7 +47,7 @@ void TCustomGrid::KeyDown(WORD& key, TShiftState shift) {
             else FocusFirstColumn(FFixedCols, FCol - 1);
             break;
         case VK_END:
-            if (ctrl) MoveToRow(FRowCount - 1);
+            if (ctrl) MoveToRow(GetRowCount() - 1);
             else FocusFirstColumn(GetColCount() - 1, FCol + 1);
             break;
         case VK_TAB:

@@ -1,11 +1,13 @@
 #pragma once
 // The draw grid: rows and columns of cells drawn by their owner, a current cell moved by mouse
-// and keyboard through a hook that may refuse a cell, vertical scrolling through the window's
-// scroll bar and the wheel, and an in-place edit laid over the current cell.
+// and keyboard through a hook that may refuse a cell, scrolling through the window's scroll
+// bars and the wheel, column and row borders dragged when the options allow, and an
+// in-place edit laid over the current cell.
 #include <string>
 #include <vector>
 
 #include "controls/Controls.h"
+#include "controls/GridAxis.h"
 
 enum TGridOption : uint8_t {
     goFixedVertLine,
@@ -60,7 +62,7 @@ public:
     int GetColCount() const { return static_cast<int>(FColWidths.size()); }
     void SetColCount(int value);
     // Below the current row, the current row moves to the last row through SelectCell.
-    int GetRowCount() const { return FRowCount; }
+    int GetRowCount() const { return static_cast<int>(FRowHeights.size()); }
     void SetRowCount(int value);
     int GetFixedCols() const { return FFixedCols; }
     void SetFixedCols(int value);
@@ -71,6 +73,9 @@ public:
     // Setting it gives every column that width.
     int GetDefaultColWidth() const { return FDefaultColWidth; }
     void SetDefaultColWidth(int value);
+    int GetRowHeights(int row) const { return FRowHeights.at(static_cast<size_t>(row)); }
+    void SetRowHeights(int row, int height);
+    // Setting it gives every row that height.
     int GetDefaultRowHeight() const { return FDefaultRowHeight; }
     void SetDefaultRowHeight(int value);
     int GetGridLineWidth() const { return FGridLineWidth; }
@@ -80,9 +85,11 @@ public:
     void SetCol(int value);
     int GetRow() const { return FRow; }
     void SetRow(int value);
-    // The first scrollable row on show.
+    // The first scrollable row and column on show.
     int GetTopRow() const { return FTopRow; }
     void SetTopRow(int value);
+    int GetLeftCol() const { return FLeftCol; }
+    void SetLeftCol(int value);
     // Rows below the fixed ones that show whole, from TopRow on.
     int VisibleRowCount() const;
     TGridOptions GetOptions() const { return FOptions; }
@@ -150,14 +157,20 @@ private:
     bool MoveCurrent(int col, int row);
     void ClampCurrent();
     void ClampInView();
-    int FixedHeight() const;
+    TGridAxis Cols() const { return {FColWidths, FFixedCols, FLeftCol, FGridLineWidth}; }
+    TGridAxis Rows() const { return {FRowHeights, FFixedRows, FTopRow, FGridLineWidth}; }
     int FittingRows() const;
     int MaxTopRow() const;
-    int ColLeft(int col) const;
-    int RowTop(int row) const;
-    bool RowOnShow(int row) const;
+    int MaxLeftCol() const;
+    // Makes `value` the first scrollable row or column (`first`) on show.
+    void ScrollTo(int& first, int value);
     void UpdateScrollRange();
-    void VerticalScroll(int code);
+    void UpdateScrollBar(int bar, const TGridAxis& axis, int max);
+    // The new first row or column for a scroll bar's request.
+    int ScrollTarget(int bar, int code, const TGridAxis& axis, int max, int page);
+    // Column or row borders that the mouse may drag (goColSizing, goRowSizing).
+    bool StartSizing(int x, int y);
+    void TrackSizing(int x, int y);
     void Wheel(int delta);
     void UpdateEdit();
     void LoadEditor();
@@ -171,16 +184,20 @@ private:
     void FocusFirstColumn(int from, int to);
     void TabToCell(bool forward);
 
-    int FRowCount = 5;
     int FFixedCols = 1;
     int FFixedRows = 1;
     std::vector<int> FColWidths;
     int FDefaultColWidth = 64;
     int FDefaultRowHeight = 24;
+    std::vector<int> FRowHeights;
     int FGridLineWidth = 1;
     int FCol = 1;
     int FRow = 1;
     int FTopRow = 1;
+    int FLeftCol = 1;
+    // The border being dragged: after this column or row (-1: none).
+    int FSizingCol = -1;
+    int FSizingRow = -1;
     TGridOptions FOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect};
     TScrollStyle FScrollBars = ssBoth;
     bool FDefaultDrawing = true;

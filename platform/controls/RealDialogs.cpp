@@ -5,12 +5,12 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "controls/Dialogs.h"
+#include "controls/PicturePreview.h"
 #include "core/Format.h"
 #include "core/Strings.h"
 #include "graphics/FontSubstitution.h"
@@ -108,15 +108,9 @@ void AddPreview(QFileDialog& dialog) {
     preview->setFrameShape(QFrame::StyledPanel);
     grid->addWidget(preview, 1, grid->columnCount(), 1, 1);
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
-        QImageReader reader(path);
-        const QImage image = reader.read();
-        if (image.isNull()) {
-            preview->setText(QObject::tr("(None)"));
-            return;
-        }
-        preview->setPixmap(QPixmap::fromImage(image.width() > 150 || image.height() > 150
-                                                  ? image.scaled(150, 150, Qt::KeepAspectRatio)
-                                                  : image));
+        const QImage image = PicturePreview(path.toStdString(), preview->width());
+        if (image.isNull()) preview->setText(QObject::tr("(None)"));
+        else preview->setPixmap(QPixmap::fromImage(image));
     });
 }
 

@@ -1,6 +1,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "controls/CursorShapes.h"
 #include "controls/Forms.h"
 #include "windowing/Windows.h"
 
@@ -11,15 +12,11 @@ int StandardCursorId(int cursor) {
         case crIBeam: return IDC_IBEAM;
         case crSize: return IDC_SIZE;
         case crSizeNESW: return IDC_SIZENESW;
-        case crSizeNS:
-        case crVSplit: return IDC_SIZENS;
+        case crSizeNS: return IDC_SIZENS;
         case crSizeNWSE: return IDC_SIZENWSE;
-        case crSizeWE:
-        case crHSplit: return IDC_SIZEWE;
+        case crSizeWE: return IDC_SIZEWE;
         case crUpArrow: return IDC_UPARROW;
-        case crHourGlass:
-        case crSQLWait: return IDC_WAIT;
-        case crNoDrop:
+        case crHourGlass: return IDC_WAIT;
         case crNo: return IDC_NO;
         case crAppStart: return IDC_APPSTARTING;
         case crHelp: return IDC_HELP;
@@ -38,7 +35,11 @@ TScreen& TheScreen() {
     return *screen;
 }
 
-TScreen::TScreen() : TComponent(nullptr) {}
+// Shapes without a standard cursor are the screen's own, replaceable like any custom cursor.
+TScreen::TScreen() : TComponent(nullptr) {
+    for (TCursor own : {crDrag, crNoDrop, crHSplit, crVSplit, crMultiDrag, crSQLWait})
+        FCustomCursors.emplace(own, CreateOwnCursor(own));
+}
 
 TScreen::~TScreen() {
     for (auto& [index, cursor] : FCustomCursors) DestroyCursor(cursor);

@@ -99,8 +99,15 @@ void TBitmap::SetSize(int width, int height) {
     Changed();
 }
 
+// Transparent, the colour of the bottom-left pixel is not drawn.
 void TBitmap::Draw(TCanvas& canvas, const RECT& rect) const {
     if (GetEmpty()) return;
+    if (GetTransparent()) {
+        const TPixelBuffer pixels = ReadBitmapPixels(Handle());
+        const uint32_t key = pixels.At(0, pixels.Height - 1);
+        StretchPixelsMasked(canvas.GetHandle(), rect, pixels, [key](uint32_t pixel) { return pixel == key; });
+        return;
+    }
     StretchBlt(canvas.GetHandle(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                Canvas().GetHandle(), 0, 0, FWidth, FHeight, canvas.GetCopyMode());
 }

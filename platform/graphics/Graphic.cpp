@@ -10,6 +10,12 @@ const TClass& TGraphic::StaticClass() {
     return cls;
 }
 
+void TGraphic::SetTransparent(bool value) {
+    if (value == FTransparent) return;
+    FTransparent = value;
+    Changed();
+}
+
 void TGraphic::LoadFromStream(std::istream& in) {
     const std::vector<uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     LoadFromBytes(data);

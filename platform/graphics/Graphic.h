@@ -30,6 +30,10 @@ public:
     virtual int GetHeight() const = 0;
     // Draws the graphic scaled into `rect` of the canvas.
     virtual void Draw(TCanvas& canvas, const RECT& rect) const = 0;
+    // A transparent bitmap leaves the canvas showing where it has its transparent colour;
+    // icons and metafiles draw only their own ink either way.
+    bool GetTransparent() const { return FTransparent; }
+    void SetTransparent(bool value);
 
     // Replaces the content with the file's; a malformed file raises EInvalidGraphic and
     // leaves the graphic as it was.
@@ -45,4 +49,7 @@ public:
 
 protected:
     void Changed() { OnChange(this); }
+
+private:
+    bool FTransparent = false;
 };

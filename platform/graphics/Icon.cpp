@@ -10,21 +10,10 @@ const TClass& TIcon::StaticClass() {
     return cls;
 }
 
-// Pixels less than half opaque are transparent: the mask keeps what is under them (AND with
-// white) and the colour image adds nothing there (XOR with black).
+// Pixels less than half opaque are transparent.
 void TIcon::Draw(TCanvas& canvas, const RECT& rect) const {
     if (GetEmpty()) return;
-    TPixelBuffer mask(FImage.Width, FImage.Height);
-    TPixelBuffer colour = FImage;
-    for (size_t i = 0; i < colour.Pixels.size(); ++i) {
-        const bool transparent = (colour.Pixels[i] >> 24) < 0x80;
-        mask.Pixels[i] = transparent ? 0xFFFFFFFFu : 0xFF000000u;
-        if (transparent) colour.Pixels[i] = 0xFF000000u;
-    }
-    const RECT source{0, 0, FImage.Width, FImage.Height};
-    HDC dc = canvas.GetHandle();
-    StretchPixels(dc, rect, mask, source, false, SRCAND);
-    StretchPixels(dc, rect, colour, source, false, SRCINVERT);
+    StretchPixelsMasked(canvas.GetHandle(), rect, FImage, [](uint32_t pixel) { return (pixel >> 24) < 0x80; });
 }
 
 void TIcon::LoadFromBytes(std::span<const uint8_t> data) {

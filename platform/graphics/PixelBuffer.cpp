@@ -78,3 +78,19 @@ void StretchPixels(HDC dc, const RECT& dest, const TPixelBuffer& pixels, const R
     DeleteDC(memory);
     DeleteObject(bitmap);
 }
+
+// The mask keeps what is under transparent pixels (AND with white) and the colour image adds
+// nothing there (XOR with black).
+void StretchPixelsMasked(HDC dc, const RECT& dest, const TPixelBuffer& pixels,
+                         const std::function<bool(uint32_t pixel)>& transparent) {
+    TPixelBuffer mask(pixels.Width, pixels.Height);
+    TPixelBuffer colour = pixels;
+    for (size_t i = 0; i < colour.Pixels.size(); ++i) {
+        const bool clear = transparent(colour.Pixels[i]);
+        mask.Pixels[i] = clear ? 0xFFFFFFFFu : 0xFF000000u;
+        if (clear) colour.Pixels[i] = 0xFF000000u;
+    }
+    const RECT source{0, 0, pixels.Width, pixels.Height};
+    StretchPixels(dc, dest, mask, source, false, SRCAND);
+    StretchPixels(dc, dest, colour, source, false, SRCINVERT);
+}

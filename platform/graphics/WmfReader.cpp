@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <climits>
+#include <optional>
 
 #include "graphics/ByteReader.h"
 #include "graphics/MetafileRecords.h"
@@ -210,27 +212,60 @@ private:
     TMetafileContent& FContent;
     std::vector<bool>& FUsed;
 };
+
+// Without a placeable header the picture is the window that the records set up (their
+// first window origin and extent), else the box round everything they draw; a logical
+// unit is then a pixel.
+RECT RecordedFrame(const TByteReader& file, const TMetafileContent& content) {
+    std::optional<POINT> origin, extent;
+    RECT drawn{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    const auto cover = [&](int32_t x, int32_t y) {
+        drawn = RECT{std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x), std::max(drawn.bottom, y)};
+    };
+    for (const TMetaCommand& c : content.Commands) {
+        switch (c.Op) {
+            case TMetaOp::WindowOrg:
+                if (!origin) origin = POINT{c.X, c.Y};
+                break;
+            case TMetaOp::WindowExt:
+                if (!extent) extent = POINT{c.X, c.Y};
+                break;
+            case TMetaOp::MoveTo:
+            case TMetaOp::LineTo:
+            case TMetaOp::Text: cover(c.X, c.Y); break;
+            case TMetaOp::Rectangle:
+            case TMetaOp::Ellipse:
+            case TMetaOp::PatBlt:
+            case TMetaOp::Blt:
+                cover(c.X, c.Y);
+                cover(c.Right, c.Bottom);
+                break;
+            case TMetaOp::Polyline:
+            case TMetaOp::Polygon:
+                for (const POINT& p : c.Points) cover(p.x, p.y);
+                break;
+            default: break;
+        }
+    }
+    if (extent) {
+        const POINT o = origin.value_or(POINT{0, 0});
+        return RECT{std::min(o.x, o.x + extent->x), std::min(o.y, o.y + extent->y), std::max(o.x, o.x + extent->x),
+                    std::max(o.y, o.y + extent->y)};
+    }
+    file.Require(drawn.left <= drawn.right, "no picture size");
+    return drawn;
+}
+
 }  // namespace
 
 TMetafileContent DecodeWmf(std::span<const uint8_t> data) {
     const TByteReader file(data, "Metafile");
-    file.Require(file.Size() >= kPlaceableSize + kHeaderSize, "the data is truncated");
-    file.Require(file.U32(0) == kPlaceableKey, "missing placeable header");
-    TMetafileContent content;
-    content.Frame = RECT{file.I16(6), file.I16(8), file.I16(10), file.I16(12)};
-    const uint16_t unitsPerInch = file.U16(14);
-    file.Require(unitsPerInch > 0, "zero units per inch");
-    const int64_t boxWidth = static_cast<int64_t>(content.Frame.right) - content.Frame.left;
-    const int64_t boxHeight = static_cast<int64_t>(content.Frame.bottom) - content.Frame.top;
-    file.Require(boxWidth > 0 && boxHeight > 0, "empty bounding box");
-    content.Width = static_cast<int>(boxWidth * 96 / unitsPerInch);
-    content.Height = static_cast<int>(boxHeight * 96 / unitsPerInch);
-    file.Require(content.Width > 0 && content.Height > 0, "empty picture size");
-    file.Require(static_cast<int64_t>(content.Width) * content.Height <= kMaxPixels, "picture size too large");
-
-    const size_t header = kPlaceableSize;
+    const bool placeable = file.Size() >= 4 && file.U32(0) == kPlaceableKey;
+    const size_t header = placeable ? kPlaceableSize : 0;
+    file.Require(file.Size() >= header + kHeaderSize, "the data is truncated");
     const uint16_t type = file.U16(header);
     file.Require((type == 1 || type == 2) && file.U16(header + 2) == 9, "unknown header");
+    TMetafileContent content;
     content.ObjectCount = file.U16(header + 10);
     std::vector<bool> used(content.ObjectCount, false);
 
@@ -246,5 +281,16 @@ TMetafileContent DecodeWmf(std::span<const uint8_t> data) {
         ended = function == META_EOF;
         offset += static_cast<size_t>(size);
     }
+
+    content.Frame = placeable ? RECT{file.I16(6), file.I16(8), file.I16(10), file.I16(12)} : RecordedFrame(file, content);
+    const uint16_t unitsPerInch = placeable ? file.U16(14) : 96;
+    file.Require(unitsPerInch > 0, "zero units per inch");
+    const int64_t boxWidth = static_cast<int64_t>(content.Frame.right) - content.Frame.left;
+    const int64_t boxHeight = static_cast<int64_t>(content.Frame.bottom) - content.Frame.top;
+    file.Require(boxWidth > 0 && boxHeight > 0, "empty bounding box");
+    content.Width = static_cast<int>(boxWidth * 96 / unitsPerInch);
+    content.Height = static_cast<int>(boxHeight * 96 / unitsPerInch);
+    file.Require(content.Width > 0 && content.Height > 0, "empty picture size");
+    file.Require(static_cast<int64_t>(content.Width) * content.Height <= kMaxPixels, "picture size too large");
     return content;
 }

@@ -59,18 +59,23 @@ const char* kDemo = R"(object TestForm: TTestForm
   end
 end
 )";
+
+// A 30 x 32 picture: red all round a yellow middle at (5,5)-(25,27).
+void PaintYellowOnRed(TImage& image) {
+    TBitmap& bitmap = image.GetPicture()->Bitmap();
+    bitmap.SetSize(30, 32);
+    bitmap.Canvas().Brush().SetColor(clRed);
+    bitmap.Canvas().FillRect({0, 0, 30, 32});
+    bitmap.Canvas().Brush().SetColor(clYellow);
+    bitmap.Canvas().FillRect({5, 5, 25, 27});
+}
 }  // namespace
 
 TEST(DemoControls, SixControlsFromALayout) {
     TTestForm form(nullptr, kDemo);
     auto* image = static_cast<TImage*>(form.FindComponent("Image1"));
     ASSERT_NE(image, nullptr);
-    TBitmap& bitmap = image->GetPicture()->Bitmap();
-    bitmap.SetSize(30, 32);
-    bitmap.Canvas().Brush().SetColor(clRed);
-    bitmap.Canvas().FillRect({0, 0, 30, 32});
-    bitmap.Canvas().Brush().SetColor(clYellow);
-    bitmap.Canvas().FillRect({5, 5, 25, 27});
+    PaintYellowOnRed(*image);
     form.Show();
     HWND hwnd = form.Handle();
     UiDriver::ProcessMessages();
@@ -87,4 +92,32 @@ TEST(DemoControls, SixControlsFromALayout) {
     image->SetTop(image->GetTop() + 10);
     EXPECT_EQ(ClientPixel(hwnd, 27, 51), RGB(255, 0, 0));
     EXPECT_EQ(ClientPixel(hwnd, 17, 41), GetSysColor(COLOR_BTNFACE));
+}
+
+TEST(DemoControls, ATransparentImageLeavesItsBackgroundColourUndrawn) {
+    {
+        TTestForm form(nullptr, kDemo);
+        auto* image = static_cast<TImage*>(form.FindComponent("Image1"));
+        // Red, the bottom-left pixel's colour, is the background.
+        PaintYellowOnRed(*image);
+        form.Show();
+        HWND hwnd = form.Handle();
+        for (bool transparent : {true, false, true}) {
+            image->SetTransparent(transparent);
+            UiDriver::ProcessMessages();
+            EXPECT_EQ(ClientPixel(hwnd, 17, 41), transparent ? GetSysColor(COLOR_BTNFACE) : RGB(255, 0, 0)) << transparent;
+            EXPECT_EQ(ClientPixel(hwnd, 30, 55), RGB(255, 255, 0)) << transparent;
+        }
+        // A new picture is drawn transparent too.
+        TBitmap other;
+        other.SetSize(30, 32);
+        other.Canvas().Brush().SetColor(clBlue);
+        other.Canvas().FillRect({0, 0, 30, 32});
+        image->GetPicture()->Assign(&other);
+        UiDriver::ProcessMessages();
+        UiDriver::Screenshot(hwnd, "controls_transparent_image");
+        EXPECT_EQ(ClientPixel(hwnd, 30, 55), GetSysColor(COLOR_BTNFACE));
+    }
+    // The form's host goes while Qt is still up.
+    UiDriver::ProcessMessages();
 }

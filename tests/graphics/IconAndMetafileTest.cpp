@@ -75,6 +75,28 @@ TEST(Metafile, WindowsMetafileMapsItsWindowAndReusesObjectSlots) {
     EXPECT_TRUE(HasColour(canvas, RECT{50, 25, 96, 48}, clBlack)) << "text";
 }
 
+TEST(Metafile, WithoutAPlaceableHeaderTheWindowOrTheDrawingGivesThePictureItsSize) {
+    struct Case {
+        TWmfSample Kind;
+        int Width, Height;
+    };
+    // A logical unit is a pixel: the window (960 x 480), else the box round the two
+    // rectangles and the text's origin, (0,0)-(900,480).
+    for (const Case& c : {Case{TWmfSample::Bare, 960, 480}, Case{TWmfSample::BareWithoutWindow, 900, 480}}) {
+        const std::vector<uint8_t> file = SampleWmf(c.Kind);
+        TMetafile metafile;
+        metafile.LoadFromBytes(file);
+        EXPECT_FALSE(metafile.GetEnhanced());
+        EXPECT_EQ(metafile.GetWidth(), c.Width);
+        EXPECT_EQ(metafile.GetHeight(), c.Height);
+        EXPECT_EQ(metafile.SaveToBytes(), file);
+        auto surface = MakeSurface(c.Width / 10, 48, clWhite);
+        surface->Canvas().StretchDraw(RECT{0, 0, c.Width / 10, 48}, &metafile);
+        EXPECT_EQ(surface->Canvas().GetPixel(20, 20), clBlue) << c.Width;
+        EXPECT_EQ(surface->Canvas().GetPixel(75, 20), clYellow) << c.Width;
+    }
+}
+
 TEST(Metafile, PlayingLeavesTheCanvasAsItWas) {
     TMetafile metafile;
     metafile.LoadFromBytes(SampleEmf());

@@ -107,7 +107,14 @@ TEST(MalformedFiles, DamagedHeadersAndRecordsAreRefusedWithTheirReason) {
         {"emf bitmap", Patched(SampleEmf(), [](TBytes& b) { b.PutU32(188 + 48, 0xFFFF0000u); }),
          Refusal<TMetafile>, "Enhanced metafile is not valid: the data is truncated"},
         {"wmf key", Patched(SampleWmf(), [](TBytes& b) { b.Data[0] = 0; }), Refusal<TMetafile>,
-         "Metafile is not valid: missing placeable header"},
+         "Metafile is not valid: unknown header"},
+        {"bare wmf drawing nothing", Patched(SampleWmf(TWmfSample::BareWithoutWindow),
+                                              [](TBytes& b) {
+                                                  b.Data.resize(18);
+                                                  b.U32(3);
+                                                  b.U16(0);
+                                              }),
+         Refusal<TMetafile>, "Metafile is not valid: no picture size"},
         {"wmf units", Patched(SampleWmf(), [](TBytes& b) { b.Data[14] = b.Data[15] = 0; }), Refusal<TMetafile>,
          "Metafile is not valid: zero units per inch"},
         {"wmf record size", Patched(SampleWmf(), [](TBytes& b) { b.PutU32(40, 0x40000000u); }), Refusal<TMetafile>,

@@ -142,16 +142,18 @@ std::vector<uint8_t> SampleEmf() {
     return out.Data;
 }
 
-std::vector<uint8_t> SampleWmf() {
+std::vector<uint8_t> SampleWmf(TWmfSample kind) {
     TBytes out;
-    out.U32(0x9AC6CDD7);
-    out.U16(0);
-    for (uint16_t v : {0, 0, 960, 480}) out.U16(v);
-    out.U16(960);
-    out.U32(0);
-    uint16_t checksum = 0;
-    for (size_t i = 0; i < 20; i += 2) checksum ^= static_cast<uint16_t>(out.Data[i] | out.Data[i + 1] << 8);
-    out.U16(checksum);
+    if (kind == TWmfSample::Placeable) {
+        out.U32(0x9AC6CDD7);
+        out.U16(0);
+        for (uint16_t v : {0, 0, 960, 480}) out.U16(v);
+        out.U16(960);
+        out.U32(0);
+        uint16_t checksum = 0;
+        for (size_t i = 0; i < 20; i += 2) checksum ^= static_cast<uint16_t>(out.Data[i] | out.Data[i + 1] << 8);
+        out.U16(checksum);
+    }
     const size_t header = out.Data.size();
     out.U16(1);
     out.U16(9);
@@ -160,8 +162,10 @@ std::vector<uint8_t> SampleWmf() {
     out.U16(3);  // objects
     out.U32(0);
     out.U16(0);
-    WmfRecord(out, 0x020B, {0, 0});                            // SETWINDOWORG
-    WmfRecord(out, 0x020C, {480, 960});                        // SETWINDOWEXT (y, x)
+    if (kind != TWmfSample::BareWithoutWindow) {
+        WmfRecord(out, 0x020B, {0, 0});      // SETWINDOWORG
+        WmfRecord(out, 0x020C, {480, 960});  // SETWINDOWEXT (y, x)
+    }
     WmfRecord(out, 0x02FC, {0, clBlue & 0xFFFF, clBlue >> 16, 0});  // CREATEBRUSHINDIRECT -> 0
     WmfRecord(out, 0x012D, {0});                               // SELECTOBJECT
     WmfRecord(out, 0x02FA, {5, 0, 0, 0, 0});                   // CREATEPENINDIRECT null pen -> 1

@@ -40,5 +40,7 @@ std::vector<uint8_t> SampleEmf();
 // A Windows metafile, 960 x 480 logical units at 960 per inch (96 x 48 pixels): a blue
 // rectangle over logical (0,0)-(480,480), then its brush is deleted and the slot reused for
 // a yellow brush filling (600,100)-(900,400), and the text "WMF" at (500,250) in a font
-// 140 units (14 pixels) high.
-std::vector<uint8_t> SampleWmf();
+// 140 units (14 pixels) high. Without the placeable header that gives its size, with or
+// without the records that set its window.
+enum class TWmfSample { Placeable, Bare, BareWithoutWindow };
+std::vector<uint8_t> SampleWmf(TWmfSample kind = TWmfSample::Placeable);

@@ -6,6 +6,7 @@
 #include "SampleFiles.h"
 #include "UiDriver.h"
 #include "controls/DialogSeam.h"
+#include "controls/PicturePreview.h"
 #include "graphics/Colors.h"
 
 namespace {
@@ -171,15 +172,69 @@ TEST_F(PictureEditorDialog, FileDialogsAreSetForTheTargetClassAndSavingForTheIma
     EXPECT_EQ(open.DefaultExt, "");
     EXPECT_EQ(open.HelpContext, 27000);
     EXPECT_EQ(open.Options, kFileDialogOptions);
+    EXPECT_EQ(open.Title, "Open") << "given no title";
     const TDialogRequest& save = requests[1];
     EXPECT_EQ(save.Kind, TDialogKind::Save);
     EXPECT_EQ(save.Filter, kMetafileFilter);
     EXPECT_EQ(save.DefaultExt, "emf");
     EXPECT_EQ(save.HelpContext, 27010);
     EXPECT_EQ(save.Options, kFileDialogOptions);
+    EXPECT_EQ(save.Title, "Save As");
     // Written in the metafile's own format under the default extension.
     TPicture copy;
     copy.LoadFromFile(saved + ".emf");
     EXPECT_EQ(copy.GetGraphic()->ClassName(), "TMetafile");
     EXPECT_EQ(copy.GetWidth(), 96);
+}
+
+TEST_F(PictureEditorDialog, ShortcutLettersPressTheirButtons) {
+    const std::string file = BitmapFile("image.bmp", 10, 10);
+    TPictureEditor editor(nullptr);
+    InDialog([&](TPictureEditorDlg& d) {
+        PushDialogAnswer(TDialogAnswer::AcceptFile(file));
+        UiDriver::PressKey('L', MOD_ALT);
+        ASSERT_EQ(DialogRequests().size(), 1u);
+        EXPECT_EQ(DialogRequests()[0].Kind, TDialogKind::Open);
+        EXPECT_EQ(TPreview::Of(d).Bounds(IsRed), (RECT{105, 105, 115, 115}));
+        // No control of the dialog takes characters: the plain letter clears.
+        UiDriver::PressKey('C');
+        EXPECT_FALSE(d.Save->GetEnabled());
+        UiDriver::PressKey(VK_ESCAPE);
+    });
+    EXPECT_FALSE(editor.Execute());
+}
+
+TEST_F(PictureEditorDialog, AWindowsMetafileWithoutAPlaceableHeaderLoads) {
+    const std::string file = RawFile("bare.wmf", SampleWmf(TWmfSample::Bare));
+    TPictureEditor editor(nullptr);
+    InDialog([&](TPictureEditorDlg& d) {
+        LoadFile(d, file);
+        EXPECT_TRUE(d.Save->GetEnabled());
+        // 960 x 480 shrinks from the corner to the preview's width.
+        EXPECT_EQ(TPreview::Of(d).At(50, 50), RGB(0, 0, 255));
+        UiDriver::PressKey(VK_ESCAPE);
+    });
+    EXPECT_FALSE(editor.Execute());
+    EXPECT_TRUE(MessageBoxes.empty());
+}
+
+TEST_F(PictureEditorDialog, TheFileDialogsPreviewEveryPictureFormatTheEditorLoads) {
+    struct Case {
+        const char* Name;
+        std::vector<uint8_t> Bytes;
+        int Width, Height;
+        QRgb AtTwenty;
+    };
+    const Case cases[] = {
+        {"sample.emf", SampleEmf(), 96, 48, qRgb(255, 0, 0)},
+        {"sample.wmf", SampleWmf(), 96, 48, qRgb(0, 0, 255)},
+        {"bare.wmf", SampleWmf(TWmfSample::Bare), 150, 75, qRgb(0, 0, 255)},  // 960 x 480 shrunk
+    };
+    for (const Case& c : cases) {
+        const QImage preview = PicturePreview(RawFile(c.Name, c.Bytes), 150);
+        ASSERT_FALSE(preview.isNull()) << c.Name;
+        EXPECT_EQ(preview.size(), QSize(c.Width, c.Height)) << c.Name;
+        EXPECT_EQ(preview.pixel(20, 20) & 0xFFFFFF, c.AtTwenty & 0xFFFFFF) << c.Name;
+    }
+    EXPECT_TRUE(PicturePreview(RawFile("notes.wmf", {'h', 'i'}), 150).isNull());
 }
