@@ -209,7 +209,8 @@ void TCustomForm::Close() {
     switch (action) {
         case caHide: Hide(); break;
         case caFree: Release(); break;
-        default: break;  // the window system has no minimized state: the form stays as it is
+        case caMinimize: ShowWindow(Handle(), SW_MINIMIZE); break;
+        default: break;
     }
 }
 

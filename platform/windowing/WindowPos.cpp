@@ -4,6 +4,7 @@
 #include "windowing/HostWidget.h"
 #include "windowing/Input.h"
 #include "windowing/InputTranslation.h"
+#include "windowing/Minimize.h"
 #include "windowing/NonClient.h"
 #include "windowing/WindowSystem.h"
 #include "windowing/WindowTree.h"
@@ -143,14 +144,19 @@ BOOL ShowWindow(HWND hwnd, int cmd)
         if (!Lookup(w))
             return was;
     }
+    // Restored before it is shown and activated, minimised after.
+    if (cmd == SW_RESTORE || cmd == SW_SHOWNORMAL)
+        SetMinimized(w, false);
     UINT flags = SWP_NOMOVE | SWP_NOSIZE;
     if (!show)
         flags |= SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER;
-    else if (cmd == SW_SHOWNA || cmd == SW_SHOWNOACTIVATE || w->parent)
+    else if (cmd == SW_SHOWNA || cmd == SW_SHOWNOACTIVATE || cmd == SW_MINIMIZE || w->parent)
         flags |= SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER;
     else
         flags |= SWP_SHOWWINDOW;
     SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, flags);
+    if (cmd == SW_MINIMIZE && Lookup(w))
+        SetMinimized(w, true);
     return was;
 }
 

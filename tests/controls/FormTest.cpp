@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -45,6 +47,13 @@ void OnLoopTimer(HWND, UINT, UINT_PTR id, DWORD) {
     auto action = std::move(gInLoop);
     action();
 }
+// The Qt window that shows a top-level form, found by its title.
+QWidget* HostOf(const TCustomForm& form) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QString::fromStdString(form.GetText())) return w;
+    return nullptr;
+}
+
 TModalResult RunModal(TTestForm& form, std::function<void()> action) {
     gInLoop = std::move(action);
     SetTimer(nullptr, 0, 10, OnLoopTimer);
@@ -90,6 +99,21 @@ TEST(Form, CloseActions) {
     UiDriver::ProcessMessages();
     EXPECT_FALSE(form.GetVisible());
     EXPECT_FALSE(IsWindowVisible(form.Handle()));
+
+    // Minimised, the form stays visible and gives up the activation; its host shows minimised
+    // until the form is restored.
+    form.CloseAction = caMinimize;
+    form.Show();
+    UiDriver::Close(form.Handle());
+    EXPECT_TRUE(IsIconic(form.Handle()));
+    EXPECT_TRUE(IsWindowVisible(form.Handle()));
+    EXPECT_NE(GetActiveWindow(), form.Handle());
+    QWidget* host = HostOf(form);
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->windowState() & Qt::WindowMinimized);
+    ShowWindow(form.Handle(), SW_RESTORE);
+    EXPECT_FALSE(IsIconic(form.Handle()));
+    EXPECT_FALSE(host->windowState() & Qt::WindowMinimized);
 
     auto* freed = new TTestForm(Application, kDialog);
     const int before = Application->ComponentCount();
