@@ -4,6 +4,7 @@
 #include "core/Exceptions.h"
 #include "core/FlagScope.h"
 #include "inspector/ObjectInspector.h"
+#include "inspector/PropGridAccessible.h"
 #include "windowing/Windows.h"
 
 const TClass& TPropGrid::StaticClass() {
@@ -72,6 +73,7 @@ void TPropGrid::ShowGrid(bool makeVisible) {
     }
     SetRowCount(VisibleRows.Count());
     InvalidateGrid();
+    AnnounceRowsChanged(*this);
     if (makeVisible && !GetVisible()) {
         Show();
         FitValueColumn();
@@ -85,6 +87,7 @@ void TPropGrid::ShowGrid(bool makeVisible) {
 void TPropGrid::ClearRows() {
     Rows.Clear();
     VisibleRows.Clear();
+    AnnounceRowsChanged(*this);
     // The editor's row is gone with the others: it reads no row until it loads a new one.
     if (PropEditor() != nullptr) PropEditor()->ClearRow();
     BoolPressed = false;
@@ -102,7 +105,10 @@ void TPropGrid::UpdateValues() {
         PropEditor()->RefreshText();
     }
     for (int i = 0; i < VisibleRows.Count(); ++i)
-        if (RowAt(i)->UpdateValueText()) InvalidateCell(1, i);
+        if (RowAt(i)->UpdateValueText()) {
+            InvalidateCell(1, i);
+            AnnounceRowValue(*this, i);
+        }
 }
 
 void TPropGrid::AppendVisibleSubtree(TPropObject* row, int& position) {
@@ -165,6 +171,7 @@ TPropObject* TPropGrid::CurrentRowObject() const { return RowIfShown(GetRow()); 
 void TPropGrid::RowsChanged(TPropObject* current, TPropObject* toggled) {
     TFlagScope moving(FSettingEditorText);
     SetRowCount(VisibleRows.Count());
+    AnnounceRowsChanged(*this);
     if (current == nullptr) return;
     int index = VisibleRows.IndexOf(current);
     if (index < 0) index = VisibleRows.IndexOf(toggled);

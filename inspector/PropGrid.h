@@ -61,6 +61,11 @@ public:
     // The in-place editor, once the grid made it.
     TPropInplaceEditor* PropEditor() const { return static_cast<TPropInplaceEditor*>(InplaceEditor()); }
 
+    // Published as a tree table of rows (PropGridAccessible.cpp).
+    const AccessibleObject& GetAccessibleObject() const override;
+    // The current row moved: assistive technology follows it.
+    void Click() override;
+
 protected:
     TInplaceEdit* CreateEditor() override;
     bool SelectCell(int col, int row) override;

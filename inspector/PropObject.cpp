@@ -38,7 +38,7 @@ void TPropList::Sort(const std::function<int(const TPropObject&, const TPropObje
 
 TPropObject::TPropObject(TPropObject* parent, const std::string& name, std::unique_ptr<TPropertyEditor> editor)
     : Editor(std::move(editor)), Name(name) {
-    Indent = parent != nullptr ? parent->Indent + 8 : 0;
+    Indent = parent != nullptr ? parent->Indent + IndentStep : 0;
     ValueText = GetValueText();
     const std::string v = UpperCase(Editor->GetValue());
     IsBoolean = dynamic_cast<TStringProperty*>(Editor.get()) == nullptr && (v == "TRUE" || v == "FALSE");

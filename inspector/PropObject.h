@@ -58,6 +58,8 @@ public:
     TPropGrid* Grid = nullptr;
     std::string Name;
     std::string ValueText;
+    // Pixels the name moves right per level below the top rows.
+    static constexpr int IndentStep = 8;
     int Indent = 0;
     // Decided once, when the row is built.
     bool IsBoolean = false;

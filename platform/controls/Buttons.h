@@ -60,6 +60,7 @@ class TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* owner);
     ~TSpeedButton() override;
+    void DescribeAccessible(AccessibleInfo& info) const override;
 
     TBitmap* GetGlyph() const { return FGlyph.get(); }
     void SetGlyph(TBitmap* glyph) { FGlyph->Assign(glyph); }

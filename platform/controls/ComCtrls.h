@@ -16,6 +16,7 @@ class TTabSheet : public TWinControl {
 public:
     explicit TTabSheet(TComponent* owner);
     ~TTabSheet() override;
+    void DescribeAccessible(AccessibleInfo& info) const override;
 
     // The page control this sheet is a page of (its parent), or null.
     TPageControl* GetPageControl() const { return FPageControl; }

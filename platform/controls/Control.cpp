@@ -1,3 +1,4 @@
+#include "controls/ControlAccessible.h"
 #include "controls/Controls.h"
 
 #include "controls/Forms.h"
@@ -128,6 +129,7 @@ void TControl::SetVisible(bool visible) {
     if (visible == FVisible) return;
     FVisible = visible;
     VisibleChanged();
+    NotifyWindowlessEvent(*this, EVENT_OBJECT_STATECHANGE);
 }
 
 void TControl::VisibleChanged() {
@@ -143,12 +145,14 @@ void TControl::SetEnabled(bool enabled) {
     if (enabled == FEnabled) return;
     FEnabled = enabled;
     EnabledChanged();
+    NotifyWindowlessEvent(*this, EVENT_OBJECT_STATECHANGE);
 }
 
 void TControl::SetText(const std::string& text) {
     if (text == FText) return;
     FText = text;
     TextChanged();
+    NotifyWindowlessEvent(*this, EVENT_OBJECT_NAMECHANGE);
 }
 
 void TControl::SetColor(TColor color) {

@@ -12,6 +12,7 @@
 #include "core/Set.h"
 #include "graphics/Canvas.h"
 #include "graphics/Font.h"
+#include "windowing/Accessibility.h"
 #include "windowing/WinTypes.h"
 
 // A message as control handlers see it; Result is what the window procedure returns.
@@ -194,6 +195,12 @@ public:
 
     virtual void Click();
 
+    // What the control tells assistive technology about itself: `info` arrives with what its
+    // window class knows (a windowless control's with its place and visibility).
+    virtual void DescribeAccessible(AccessibleInfo& info) const;
+    // Does an action assistive technology asks for; false when the control has no such action.
+    virtual bool DoAccessibleAction(AccessibleAction action);
+
 protected:
     virtual void DblClick();
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -281,6 +288,8 @@ public:
     void DefaultHandler(TMessage& message) override;
     // Places the children by their Align and Anchors.
     void Realign();
+    // What the control's window answers WM_GETOBJECT with.
+    virtual const AccessibleObject& GetAccessibleObject() const;
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -368,6 +377,7 @@ public:
     ~TGraphicControl() override;
     TCanvas& Canvas() { return *FCanvas; }
     void Dispatch(TMessage& message) override;
+    void DescribeAccessible(AccessibleInfo& info) const override;
 
 protected:
     virtual void Paint() {}

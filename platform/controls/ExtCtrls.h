@@ -19,6 +19,7 @@ class TPanel : public TCustomControl {
     OI_DECLARE_CLASS(TPanel)
 public:
     explicit TPanel(TComponent* owner);
+    void DescribeAccessible(AccessibleInfo& info) const override;
 
     TBevelCut GetBevelInner() const { return FBevelInner; }
     void SetBevelInner(TBevelCut value) { Change(FBevelInner, value); }

@@ -9,6 +9,7 @@ class TLabel : public TGraphicControl {
     OI_DECLARE_CLASS(TLabel)
 public:
     explicit TLabel(TComponent* owner);
+    void DescribeAccessible(AccessibleInfo& info) const override;
 
     TAlignment GetAlignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
@@ -57,6 +58,7 @@ public:
 
     void Click() override;
     void Dispatch(TMessage& message) override;
+    void DescribeAccessible(AccessibleInfo& info) const override;
 
 protected:
     void CreateParams(TCreateParams& params) const override;

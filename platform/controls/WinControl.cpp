@@ -120,6 +120,7 @@ void TWinControl::InsertControl(TControl* control) {
     }
     control->Invalidate();
     if (control->GetAlign() != alNone) Realign();
+    if (FHandle != nullptr) NotifyWinEvent(EVENT_OBJECT_REORDER, FHandle, CHILDID_SELF);
 }
 
 void TWinControl::RemoveControl(TControl* control) {
@@ -131,6 +132,7 @@ void TWinControl::RemoveControl(TControl* control) {
     std::erase(FControls, control);
     control->FParent = nullptr;
     if (control->GetAlign() != alNone) Realign();
+    if (FHandle != nullptr) NotifyWinEvent(EVENT_OBJECT_REORDER, FHandle, CHILDID_SELF);
 }
 
 TControl* TWinControl::ControlAtPos(POINT p, bool allowDisabled) const {
@@ -450,6 +452,7 @@ void TWinControl::Dispatch(TMessage& message) {
             DefaultHandler(message);
             DoExit();
             return;
+        case WM_GETOBJECT: message.Result = AccessibleObjectResult(GetAccessibleObject()); return;
         case WM_KEYDOWN:
         case WM_KEYUP:
         case WM_SYSKEYDOWN:

@@ -2,6 +2,7 @@
 // the group box. A button is pressed by the mouse (released over it) or by Space, and by
 // BM_CLICK; each press sends BN_CLICKED.
 #include "windowing/ControlSupport.h"
+#include "windowing/StandardAccessible.h"
 #include "windowing/Drawing.h"
 #include "windowing/FrameDrawing.h"
 #include "windowing/Input.h"
@@ -277,5 +278,7 @@ LRESULT Handle(HWND hwnd, ButtonState& s, UINT msg, WPARAM wParam, LPARAM lParam
 
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (msg == WM_GETOBJECT)
+        return AccessibleObjectResult(ButtonAccessible());
     return States().Dispatch(hwnd, msg, wParam, lParam, Handle);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include "windowing/ControlSupport.h"
+#include "windowing/StandardAccessible.h"
 #include "windowing/Drawing.h"
 #include "windowing/FrameDrawing.h"
 #include "windowing/Input.h"
@@ -329,5 +330,7 @@ LRESULT Handle(HWND hwnd, ComboState& s, UINT msg, WPARAM wParam, LPARAM lParam)
 
 LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (msg == WM_GETOBJECT)
+        return AccessibleObjectResult(ComboBoxAccessible());
     return States().Dispatch(hwnd, msg, wParam, lParam, Handle);
 }

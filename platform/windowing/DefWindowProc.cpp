@@ -12,9 +12,13 @@
 namespace {
 void SetText(WindowData* w, LPARAM lParam)
 {
-    w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    std::string text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    if (text == w->text)
+        return;
+    w->text = std::move(text);
     if (w->host)
         w->host->setWindowTitle(QString::fromStdString(w->text));
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, w, CHILDID_SELF);
 }
 
 // Copies as much as fits, never cutting a UTF-8 sequence.

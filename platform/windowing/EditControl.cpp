@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 #include "windowing/ControlSupport.h"
+#include "windowing/StandardAccessible.h"
 #include "windowing/Drawing.h"
 #include "windowing/EditBuffer.h"
 #include "windowing/EditComposition.h"
@@ -516,5 +517,7 @@ LRESULT Handle(HWND hwnd, EditState& s, UINT msg, WPARAM wParam, LPARAM lParam)
 
 LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (msg == WM_GETOBJECT)
+        return AccessibleObjectResult(EditAccessible());
     return States().Dispatch(hwnd, msg, wParam, lParam, Handle);
 }

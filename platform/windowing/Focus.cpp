@@ -118,6 +118,8 @@ HWND SetFocus(HWND hwnd)
         TopLevelOf(w)->lastFocus = w;
     if (w)
         SendMessage(w, WM_SETFOCUS, reinterpret_cast<WPARAM>(Lookup(old) ? old : nullptr), 0);
+    if (w && sys.focus == w)
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, w, CHILDID_SELF);
     return old;
 }
 

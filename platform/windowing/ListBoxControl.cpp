@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 #include "windowing/ControlSupport.h"
+#include "windowing/StandardAccessible.h"
 #include "windowing/Drawing.h"
 #include "windowing/FrameDrawing.h"
 #include "windowing/Input.h"
@@ -523,5 +524,7 @@ LRESULT Handle(HWND hwnd, ListState& s, UINT msg, WPARAM wParam, LPARAM lParam)
 
 LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (msg == WM_GETOBJECT)
+        return AccessibleObjectResult(ListBoxAccessible());
     return States().Dispatch(hwnd, msg, wParam, lParam, Handle);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 #include "windowing/ControlSupport.h"
+#include "windowing/StandardAccessible.h"
 #include "windowing/Drawing.h"
 #include "windowing/FrameDrawing.h"
 #include "windowing/Input.h"
@@ -289,5 +290,7 @@ LRESULT Handle(HWND hwnd, TabState& s, UINT msg, WPARAM wParam, LPARAM lParam)
 
 LRESULT TabControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (msg == WM_GETOBJECT)
+        return AccessibleObjectResult(TabControlAccessible());
     return States().Dispatch(hwnd, msg, wParam, lParam, Handle);
 }

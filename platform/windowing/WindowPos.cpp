@@ -109,6 +109,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         w->host->Sync();
     if (hiding)
         WindowHidden(w);
+    if (showing || hiding)
+        NotifyWinEvent(showing ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, w, CHILDID_SELF);
     if (!w->parent && IsVisible(w) && !(flags & SWP_NOACTIVATE) && (showing || zorder) && CanActivate(w))
         ActivateWindow(w, WA_ACTIVE);
     if (!Lookup(w))

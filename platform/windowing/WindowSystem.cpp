@@ -5,6 +5,7 @@
 #include <QInputDevice>
 #include <QPointingDevice>
 
+#include "windowing/AccessibleRegistry.h"
 #include "windowing/CaretState.h"
 #include "windowing/CursorTable.h"
 #include "windowing/GdiInternals.h"
@@ -50,6 +51,7 @@ WindowSystem::WindowSystem()
     cursors = std::make_unique<CursorTable>();
     gdi = std::make_unique<GdiTable>();
     scrollTracking = std::make_unique<ScrollTracking>();
+    InstallAccessibility();
 }
 
 WindowSystem::~WindowSystem()

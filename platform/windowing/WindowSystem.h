@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 #include "windowing/MessageLoop.h"
+#include "windowing/Accessibility.h"
 #include "windowing/WindowApi.h"
 
 class HostWidget;

@@ -1,6 +1,7 @@
 // Creating and destroying windows, and the tree of parents and children in z-order.
 #include <QSize>
 #include <algorithm>
+#include "windowing/AccessibleRegistry.h"
 #include "windowing/CaretState.h"
 #include "windowing/GdiInternals.h"
 #include "windowing/HostWidget.h"
@@ -205,6 +206,7 @@ BOOL DestroyWindow(HWND hwnd)
     }
     DetachFromTree(w);
     for (WindowData* d : subtree) {
+        ForgetAccessibleWindow(d);
         if (d->host)
             RetireHost(d);
         sys.windows.erase(d);

@@ -17,3 +17,4 @@
 #include "windowing/ScrollBars.h"
 #include "windowing/StandardControls.h"
 #include "windowing/Host.h"
+#include "windowing/Accessibility.h"

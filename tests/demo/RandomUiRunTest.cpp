@@ -4,6 +4,9 @@
 // destroyed under the inspector. After every step the inspector must be consistent with
 // itself and with the objects it shows.
 //
+// Assistive technology listens throughout: every announced change is read back, and the
+// whole accessibility tree is walked every few steps.
+//
 // OI_UI_STEPS and OI_UI_SEED choose the length and the seed (scripts/ui-run.sh passes them).
 #include <cstdlib>
 #include <deque>
@@ -15,11 +18,13 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "AccessibleWalk.h"
 #include "DemoFixture.h"
 #include "controls/ComCtrls.h"
 #include "controls/DialogSeam.h"
 #include "controls/ListCtrls.h"
 #include "picture/PicEdit.h"
+#include "windowing/AccessibleRegistry.h"
 #include "windowing/Windows.h"
 
 namespace {
@@ -44,8 +49,12 @@ protected:
         bitmap.SaveToFile((FFolder / "small.bmp").string());
         std::ofstream(FFolder / "broken.bmp") << "not a picture";
         Files = {(FFolder / "small.bmp").string(), (FFolder / "broken.bmp").string(), (FFolder / "missing.ico").string()};
+        QAccessible::setActive(true);
+        FPreviousHook = SetWinEventHook([this](DWORD, HWND hwnd, LONG child) { ReadAnnounced(hwnd, child); });
     }
     void TearDown() override {
+        SetWinEventHook(FPreviousHook);
+        QAccessible::setActive(false);
         ResetDialogSeam();
         DemoTest::TearDown();
         fs::remove_all(FFolder);
@@ -325,6 +334,19 @@ protected:
         KillTimer(nullptr, timer);
     }
 
+    // --- assistive technology -------------------------------------------------------
+    // What a screen reader does with an announcement: it reads the node at once.
+    void ReadAnnounced(HWND hwnd, LONG child) {
+        ++AnnouncedEvents;
+        QAccessibleInterface* node = AccessibleNodeFor(hwnd, child);
+        ASSERT_NE(node, nullptr);
+        node->text(QAccessible::Name);
+        node->text(QAccessible::Value);
+        node->state();
+        node->rect();
+        if (node->parent() != nullptr) node->parent()->indexOfChild(node);
+    }
+
     // --- the checks ------------------------------------------------------------------
     void CheckGrid(TPropGrid& grid, const std::string& page) {
         const int shown = grid.VisibleRows.Count();
@@ -363,6 +385,9 @@ protected:
     std::vector<std::string> Files;
     fs::path FFolder;
     bool FInModalForm = false;
+    WinEventProc FPreviousHook;
+    int AnnouncedEvents = 0;
+    int NodesRead = 0;
     static RandomUiRun* sActive;
 };
 
@@ -381,6 +406,7 @@ TEST_F(RandomUiRun, StaysConsistentUnderRandomInput) {
         try {
             Step();
             Check();
+            if (step % 20 == 0) NodesRead += WalkAccessibleTree();
             EXPECT_LE(DialogRequests().size(), DialogsAllowed) << "one step opened several dialogs";
         } catch (const std::exception& e) {
             escaped = e.what();
@@ -394,7 +420,7 @@ TEST_F(RandomUiRun, StaysConsistentUnderRandomInput) {
     }
     std::cout << "seed " << seed << ", " << steps << " steps:";
     for (const auto& [kind, count] : Counts) std::cout << " " << (kind.empty() ? "(in list)" : kind) << " " << count;
-    std::cout << "\n";
+    std::cout << "; accessibility events read " << AnnouncedEvents << ", tree nodes read " << NodesRead << "\n";
 }
 
 }  // namespace

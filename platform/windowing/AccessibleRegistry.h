@@ -1,0 +1,16 @@
+#pragma once
+// The nodes published for windows and their children: one per (window, child), made on first
+// request, kept in Qt's cache and dropped as soon as the window goes or its children change.
+#include <QAccessibleInterface>
+#include "windowing/Accessibility.h"
+
+// The node of a window (CHILDID_SELF) or of a child it draws; null for a dead window.
+QAccessibleInterface* AccessibleNodeFor(HWND hwnd, LONG child);
+// Drops the nodes of the window's children (its numbering changed).
+void ForgetAccessibleChildren(HWND hwnd);
+// Drops every node of a window that is being destroyed, announcing it when someone listens.
+void ForgetAccessibleWindow(HWND hwnd);
+// Has Qt ask us for the node of each host widget, and follows Qt's switching accessibility
+// on and off.
+void InstallAccessibility();
+void WatchAccessibilityActivation();
