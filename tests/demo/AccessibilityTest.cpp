@@ -32,10 +32,16 @@ TEST_F(AccessibleTest, MainWindowShowsItsSixControlsWithRolesNamesAndActions) {
     }
     EXPECT_TRUE(Find(form, QAccessible::Button, "Button1")->state().focusable);
 
-    // Pressing a windowless button through its action clicks it: the inspector takes it.
+    // Pressing a windowless button through its action clicks it: the inspector takes it,
+    // and its new title and rows are announced.
+    Events().clear();
     Find(form, QAccessible::Button, "SpeedButton1")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     UiDriver::ProcessMessages();
     EXPECT_EQ(Inspected(), Form->SpeedButton1);
+    const std::string title = Inspector().GetText();
+    EXPECT_TRUE(Announced(EVENT_OBJECT_NAMECHANGE,
+                          [&](const AnnouncedEvent& e) { return e.role == QAccessible::Window && e.name == title; }));
+    EXPECT_TRUE(Announced(EVENT_OBJECT_REORDER, [](const AnnouncedEvent& e) { return e.role == QAccessible::Tree; }));
 }
 
 TEST_F(AccessibleTest, InspectorShowsTheComponentListTheTabsAndButton1sRows) {
@@ -134,6 +140,7 @@ TEST_F(AccessibleTest, TypingACaptionAnnouncesTheRowValueAndTheButtonName) {
     EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "OK");
     EXPECT_EQ(text->cursorPosition(), 2);
     EXPECT_NE(Find(TopLevel("Form1"), QAccessible::Button, "OK"), nullptr);
+    UiDriver::Screenshot(Inspector().Handle(), "accessible_caption_typed");
 }
 
 TEST_F(AccessibleTest, TheFocusedRowFollowsTheArrowKeys) {

@@ -21,8 +21,10 @@ inline int WalkAccessibleNode(QAccessibleInterface* node) {
         EXPECT_EQ(text->text(0, length).size(), length);
         EXPECT_LE(text->cursorPosition(), length);
     }
-    if (QAccessibleValueInterface* value = node->valueInterface())
+    if (QAccessibleValueInterface* value = node->valueInterface()) {
+        EXPECT_LE(value->minimumValue().toInt(), value->currentValue().toInt());
         EXPECT_LE(value->currentValue().toInt(), std::max(value->maximumValue().toInt(), value->minimumValue().toInt()));
+    }
     if (QAccessibleTableInterface* table = node->tableInterface()) {
         for (int row = 0; row < table->rowCount(); ++row)
             for (int column = 0; column < table->columnCount(); ++column) {
