@@ -79,8 +79,12 @@ std::optional<QMargins> ProbeManagedFrame(Qt::WindowFlags flags, bool fixedSize)
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < answerMs) {
-        if (auto frame = FrameExtents(c, window, extents))
-            return frame;
+        if (auto frame = FrameExtents(c, window, extents)) {
+            // The window manager speaks in device pixels, the program in logical ones.
+            const qreal ratio = probe.devicePixelRatioF();
+            return QMargins(qRound(frame->left() / ratio), qRound(frame->top() / ratio),
+                            qRound(frame->right() / ratio), qRound(frame->bottom() / ratio));
+        }
         QThread::msleep(2);
     }
     return std::nullopt;
