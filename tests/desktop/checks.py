@@ -6,6 +6,7 @@ Prints one line per check and exits non-zero when any fails; screenshots and the
 output stay in OUT_DIR.
 """
 import os
+import subprocess
 import sys
 import time
 
@@ -198,11 +199,13 @@ def weston_checks(c):
         s.click(*beside)
         c.check("the inspector stays above the main window after a click on it",
                 settled_screen(s).band(WHITE, FULL_SCREEN, 20) == combo)
-    # Out of the way, by its title bar.
+    # Out of the way, by its title bar, towards the wider side of the screen.
     title = (combo[0] + 30, combo[1] - 25)
+    direction = -1 if combo[0] > SCREEN[0] // 2 else 1
     s.x("xdotool", "mousemove", *map(str, title), "mousedown", "1")
     for step in range(1, 11):
-        s.x("xdotool", "mousemove", str(title[0] - 50 * step), str(title[1]))
+        x = min(max(title[0] + direction * 45 * step, 0), SCREEN[0] - 1)
+        s.x("xdotool", "mousemove", str(x), str(title[1]))
         time.sleep(0.05)
     s.x("xdotool", "mouseup", "1")
     wait_for(lambda: s.screenshot().find(RED), 10, "the main window's picture")
@@ -230,7 +233,7 @@ def main():
         c = Checks(session)
         try:
             (x11_checks if kind == "openbox" else weston_checks)(c)
-        except AssertionError as e:
+        except (AssertionError, subprocess.CalledProcessError) as e:
             c.check("the session ran to its end", False, str(e))
         session.screenshot("end")
     with open(f"{out_dir}/program.log") as log:
