@@ -147,6 +147,36 @@ TEST_F(WindowTreeTest, ChildReparentedToTheDesktopFloatsInItsOwnHost)
     EXPECT_FALSE(state.frameless);
 }
 
+TEST_F(WindowTreeTest, AShownHostKeepsItsWindowWhileItsFlagsAndPlaceChange)
+{
+    TestWindow& tool = Create(WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE, {600, 400, 820, 700}, nullptr,
+                              WS_EX_TOOLWINDOW);
+    TestWindow& dialog = Create(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, {100, 100, 400, 300}, nullptr,
+                                WS_EX_DLGMODALFRAME);
+    ProcessMessages();
+    HostState state;
+    ASSERT_TRUE(GetHostState(tool.hwnd, &state));
+    EXPECT_EQ(state.kind, HostKind::Tool);
+    EXPECT_FALSE(state.minimizeButton || state.maximizeButton || state.fixedSize);
+    ASSERT_TRUE(GetHostState(dialog.hwnd, &state));
+    EXPECT_EQ(state.kind, HostKind::Dialog);
+    EXPECT_TRUE(state.fixedSize);
+
+    // Stay-on-top on and off, moves and sizes: the window is never hidden and shown again.
+    SetWindowPos(tool.hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(tool.hwnd, nullptr, 580, 380, 240, 320, SWP_NOZORDER | SWP_NOACTIVATE);
+    ProcessMessages();
+    ASSERT_TRUE(GetHostState(tool.hwnd, &state));
+    EXPECT_TRUE(state.stayOnTop);
+    SetWindowPos(tool.hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ProcessMessages();
+    ASSERT_TRUE(GetHostState(tool.hwnd, &state));
+    EXPECT_FALSE(state.stayOnTop);
+    EXPECT_TRUE(state.shown);
+    EXPECT_EQ(state.shows, 1);
+    EXPECT_EQ(state.geometry, (RECT{580, 380, 820, 700}));
+}
+
 TEST_F(WindowTreeTest, SetWindowPosMovesSizesAndOrdersAsItsFlagsSay)
 {
     TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 300, 300});
