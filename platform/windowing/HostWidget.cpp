@@ -133,7 +133,8 @@ Qt::WindowFlags HostFlagsFor(DWORD style, DWORD exStyle)
 void HostWidget::ApplyFlags()
 {
     const Qt::WindowFlags flags = HostFlagsFor(window->style, window->exStyle);
-    if (FFlagsSet && flags == FFlags)
+    // Every kind of window has a type flag, so no flags means none given yet.
+    if (FFlags != Qt::WindowFlags() && flags == FFlags)
         return;
     // A window that has been shown keeps its native window: changing the flags through the
     // widget would hide it and make the window manager frame it anew.
@@ -142,7 +143,6 @@ void HostWidget::ApplyFlags()
     else
         setWindowFlags(flags);
     FFlags = flags;
-    FFlagsSet = true;
 }
 
 void HostWidget::ApplyTransientParent(WindowData* parent)
@@ -367,7 +367,8 @@ void HostWidget::resizeEvent(QResizeEvent*) { GeometryChangedByHost(); }
 void HostWidget::showEvent(QShowEvent*)
 {
     ++FShowCount;
-    WatchFrame();
+    if (window && Framed(window))
+        WatchFrame();
     // Windows waiting for one to be transient for show once this one is mapped, which the
     // platform does after this event.
     QTimer::singleShot(0, this, [] {

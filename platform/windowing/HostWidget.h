@@ -61,7 +61,6 @@ private:
     void FrameMayHaveChanged();
     QPoint ToImage(QPointF widgetPoint) const;
     Qt::WindowFlags FFlags;
-    bool FFlagsSet = false;
     bool FSyncing = false;
     // Shown, but waiting for a window to be transient for.
     bool FShowDeferred = false;
