@@ -55,7 +55,8 @@ int BareReadValues(const TObject* object, const std::vector<PPropInfo>& props, T
         if (!nested) continue;
         const PTypeInfo type = prop->PropType;
         if (type->Kind == tkClass) {
-            if (const TObject* sub = GetObjectProp(object, prop)) count += BareReadValues(sub, tkProperties, designer, true);
+            if (const TObject* sub = GetObjectProp(object, prop))
+                count += BareReadValues(sub, tkProperties, designer, true);
         } else if (type->Kind == tkSet) {
             const auto set = static_cast<uint32_t>(GetOrdProp(object, prop));
             for (int32_t e = type->CompType->MinValue; e <= type->CompType->MaxValue; ++e) {

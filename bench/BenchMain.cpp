@@ -16,7 +16,8 @@ public:
         for (const Run& run : runs) {
             const auto figure = run.counters.find("figure");
             const auto goal = run.counters.find("goal");
-            if (run.error_occurred) FLines.push_back({run.run_name.function_name, 0, 0, false, true});
+            if (run.error_occurred)
+                FLines.push_back({run.run_name.function_name, 0, 0, false, true});
             else if (figure != run.counters.end() && goal != run.counters.end())
                 FLines.push_back({run.run_name.function_name, figure->second.value, goal->second.value,
                                   figure->second.value <= goal->second.value, false});
@@ -29,7 +30,8 @@ public:
         bool ran = true;
         std::printf("\n%-44s %10s %8s  %s\n", "figure", "measured", "goal", "");
         for (const TLine& line : FLines) {
-            if (line.Failed) std::printf("%-44s %10s %8s  FAILED\n", line.Name.c_str(), "-", "-");
+            if (line.Failed)
+                std::printf("%-44s %10s %8s  FAILED\n", line.Name.c_str(), "-", "-");
             else
                 std::printf("%-44s %10.3f %8.2f  %s\n", line.Name.c_str(), line.Figure, line.Goal,
                             line.Met ? "met" : "MISSED");

@@ -33,7 +33,8 @@ void Expand1000(benchmark::State& state) {
         state.SkipWithError("the rows with 100 and 1,000 sub-rows were not built");
         return;
     }
-    ReportRatio(state, [&] { Toggle(largeRow); }, [&] { Toggle(smallRow); }, 11.0);
+    ReportRatio(
+        state, [&] { Toggle(largeRow); }, [&] { Toggle(smallRow); }, 11.0);
 }
 
 }  // namespace

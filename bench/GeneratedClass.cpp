@@ -79,13 +79,20 @@ TGeneratedObject::TGeneratedObject(const TClass& cls, TComponent* owner) : TComp
     for (size_t i = 0; i < props.size(); ++i) {
         TSlot& slot = Slots[i];
         const PTypeInfo type = props[i]->PropType;
-        if (type->Kind == tkClass) slot.Object = new TGeneratedObject(*type->ClassType, this);
-        else if (type->Kind == tkString) slot.Str = "Text " + std::to_string(i);
-        else if (type->Kind == tkFloat) slot.Float = static_cast<long double>(i) / 8;
-        else if (type->Kind == tkChar) slot.Ord = 'A' + static_cast<int64_t>(i % 26);
-        else if (type->Kind == tkSet) slot.Ord = static_cast<int64_t>(i % 8);
-        else if (type->Kind == tkEnumeration) slot.Ord = static_cast<int64_t>(i % (type->MaxValue + 1));
-        else slot.Ord = static_cast<int64_t>(i);
+        if (type->Kind == tkClass)
+            slot.Object = new TGeneratedObject(*type->ClassType, this);
+        else if (type->Kind == tkString)
+            slot.Str = "Text " + std::to_string(i);
+        else if (type->Kind == tkFloat)
+            slot.Float = static_cast<long double>(i) / 8;
+        else if (type->Kind == tkChar)
+            slot.Ord = 'A' + static_cast<int64_t>(i % 26);
+        else if (type->Kind == tkSet)
+            slot.Ord = static_cast<int64_t>(i % 8);
+        else if (type->Kind == tkEnumeration)
+            slot.Ord = static_cast<int64_t>(i % (type->MaxValue + 1));
+        else
+            slot.Ord = static_cast<int64_t>(i);
     }
 }
 

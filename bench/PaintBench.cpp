@@ -100,7 +100,8 @@ void Paint40(benchmark::State& state) {
         return;
     }
     const std::vector<TCellPicture> cells = PicturesOf(inspector, grid);
-    ReportRatio(state, repaint, [&] { DrawDirectly(grid, cells); }, 1.5);
+    ReportRatio(
+        state, repaint, [&] { DrawDirectly(grid, cells); }, 1.5);
 }
 
 }  // namespace

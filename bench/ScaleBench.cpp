@@ -21,7 +21,8 @@ void ScaleProperties(benchmark::State& state) {
         objects[size] = std::make_unique<TGeneratedObject>(GeneratedClass(size, TPropertyMix::Mixed), nullptr);
         selections[size] = SelectionOf({objects[size].get()});
     }
-    ReportSlope(state, sizes, [&](int size) { EnumerateAndRead(*selections[size], &designer); }, 1.1);
+    ReportSlope(
+        state, sizes, [&](int size) { EnumerateAndRead(*selections[size], &designer); }, 1.1);
 }
 
 void ScaleObjects(benchmark::State& state) {
@@ -32,7 +33,8 @@ void ScaleObjects(benchmark::State& state) {
     std::map<int, std::unique_ptr<TComponentList>> selections;
     const std::vector<int> sizes{1, 10, 100, 1000};
     for (int size : sizes) selections[size] = SelectionOf({all.begin(), all.begin() + size});
-    ReportSlope(state, sizes, [&](int size) { EnumerateAndRead(*selections[size], &designer); }, 1.1);
+    ReportSlope(
+        state, sizes, [&](int size) { EnumerateAndRead(*selections[size], &designer); }, 1.1);
 }
 
 }  // namespace

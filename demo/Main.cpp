@@ -12,14 +12,14 @@ namespace {
 // Usage errors end with status 2, as with the usual command-line tools.
 constexpr int UsageError = 2;
 
-const char* const HelpText =
-    "Usage: " OI_EXECUTABLE " [options]\n"
-    "Shows a window of ordinary controls; a click on one hands it to a floating object\n"
-    "inspector, which lists its properties and events and edits their values in place.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     Show this help and end.\n"
-    "  -v, --version  Show the version and end.\n";
+const char* const HelpText = "Usage: " OI_EXECUTABLE
+                             " [options]\n"
+                             "Shows a window of ordinary controls; a click on one hands it to a floating object\n"
+                             "inspector, which lists its properties and events and edits their values in place.\n"
+                             "\n"
+                             "Options:\n"
+                             "  -h, --help     Show this help and end.\n"
+                             "  -v, --version  Show the version and end.\n";
 
 // The names are set before anything creates the application object, so that the window
 // class and the Wayland app id carry them from the first window on.

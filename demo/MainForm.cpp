@@ -24,9 +24,7 @@ const TClass& TForm1::StaticClass() {
     return cls;
 }
 
-TForm1::TForm1(TComponent* owner) : TForm(owner) {
-    InitializeForm(":/Form1.layout");
-}
+TForm1::TForm1(TComponent* owner) : TForm(owner) { InitializeForm(":/Form1.layout"); }
 
 // FormDestroy is this class's own method, so it runs while the object is still whole.
 TForm1::~TForm1() { DoDestroy(); }

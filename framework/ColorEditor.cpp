@@ -28,8 +28,10 @@ void TColorProperty::GetValues(const TValueProc& proc) {
 
 void TColorProperty::SetValue(const std::string& value) {
     int32_t color = 0;
-    if (IdentToColor(value, color)) SetOrdValue(color);
-    else TIntegerProperty::SetValue(value);
+    if (IdentToColor(value, color))
+        SetOrdValue(color);
+    else
+        TIntegerProperty::SetValue(value);
 }
 
 void TColorProperty::Edit() {

@@ -46,8 +46,10 @@ void TDefaultEditor::Edit() {
         if (FGoOn) ExamineProperty(editor, FGoOn);
     });
     if (!FGoOn) return;
-    if (FBestEvent) FBestEvent->Edit();
-    else if (FFirstEvent) FFirstEvent->Edit();
+    if (FBestEvent)
+        FBestEvent->Edit();
+    else if (FFirstEvent)
+        FFirstEvent->Edit();
 }
 
 void TDefaultEditor::ExamineProperty(std::unique_ptr<TPropertyEditor>& editor, bool&) {
@@ -57,6 +59,8 @@ void TDefaultEditor::ExamineProperty(std::unique_ptr<TPropertyEditor>& editor, b
     const bool becomesBest = SameText(name, "OnCreate") ||
                              (!SameText(best, "OnCreate") && SameText(name, "OnChange")) ||
                              (!SameText(best, "OnCreate") && !SameText(best, "OnChange") && SameText(name, "OnClick"));
-    if (becomesBest) FBestEvent = std::move(editor);
-    else if (!FFirstEvent && isEvent) FFirstEvent = std::move(editor);
+    if (becomesBest)
+        FBestEvent = std::move(editor);
+    else if (!FFirstEvent && isEvent)
+        FFirstEvent = std::move(editor);
 }

@@ -10,11 +10,11 @@
 #include "framework/PropertyEditor.h"
 
 // Declares a component editor class that keeps its parent's constructors.
-#define OI_COMPONENT_EDITOR(Name, Parent)                                        \
+#define OI_COMPONENT_EDITOR(Name, Parent)                                      \
     OI_EDITOR_CLASS_INFO(Name, Parent, TComponentEditorClassInfo, EditorClass) \
-public:                                                                          \
-    using Parent::Parent;                                                        \
-                                                                                 \
+public:                                                                        \
+    using Parent::Parent;                                                      \
+                                                                               \
 private:
 
 class TComponentEditor : public TObject {

@@ -17,6 +17,8 @@ void TCursorProperty::GetValues(const TValueProc& proc) {
 
 void TCursorProperty::SetValue(const std::string& value) {
     int32_t cursor = 0;
-    if (IdentToCursor(value, cursor)) SetOrdValue(cursor);
-    else TIntegerProperty::SetValue(value);
+    if (IdentToCursor(value, cursor))
+        SetOrdValue(cursor);
+    else
+        TIntegerProperty::SetValue(value);
 }

@@ -23,6 +23,4 @@ std::string TDateTimeProperty::GetValue() {
     return d == 0 ? std::string() : DateTimeToStr(static_cast<TDateTime>(d));
 }
 
-void TDateTimeProperty::SetValue(const std::string& value) {
-    SetFloatValue(value.empty() ? 0 : StrToDateTime(value));
-}
+void TDateTimeProperty::SetValue(const std::string& value) { SetFloatValue(value.empty() ? 0 : StrToDateTime(value)); }

@@ -60,17 +60,17 @@ private:
 
 // The TClass and descriptor of editor class `Name` derived from `Parent`; `Info` is the
 // descriptor type and `EditorClassType` the name of the virtual that reports it.
-#define OI_EDITOR_CLASS_INFO(Name, Parent, Info, EditorClassType)                                  \
-public:                                                                                            \
-    static const TClass& StaticClass() {                                                           \
-        static const TClass cls(#Name, &Parent::StaticClass(), false);                             \
-        return cls;                                                                                \
-    }                                                                                              \
-    const TClass* ClassType() const override { return &StaticClass(); }                           \
-    static const Info* StaticEditorClass() {                                                       \
+#define OI_EDITOR_CLASS_INFO(Name, Parent, Info, EditorClassType)                                    \
+public:                                                                                              \
+    static const TClass& StaticClass() {                                                             \
+        static const TClass cls(#Name, &Parent::StaticClass(), false);                               \
+        return cls;                                                                                  \
+    }                                                                                                \
+    const TClass* ClassType() const override { return &StaticClass(); }                              \
+    static const Info* StaticEditorClass() {                                                         \
         static const Info info(StaticClass(), Parent::StaticEditorClass(), Info::FactoryOf<Name>()); \
-        return &info;                                                                              \
-    }                                                                                              \
-    const Info* EditorClassType() const override { return StaticEditorClass(); }                  \
-                                                                                                   \
+        return &info;                                                                                \
+    }                                                                                                \
+    const Info* EditorClassType() const override { return StaticEditorClass(); }                     \
+                                                                                                     \
 private:

@@ -45,7 +45,8 @@ void RegisterPropertyEditor(PTypeInfo propertyType, const TClass* componentClass
                             TPropertyEditorClass editorClass) {
     // The lookup creates editors from the class reference alone.
     if (!editorClass->CanCreate())
-        throw EPropertyError("Cannot register " + editorClass->ClassName() + ": its editors are made only by other editors");
+        throw EPropertyError("Cannot register " + editorClass->ClassName() +
+                             ": its editors are made only by other editors");
     TPropertyClassRec rec;
     rec.PropertyTypeInfo = propertyType;
     rec.ComponentClassFilter = componentClass;
@@ -67,22 +68,22 @@ void ClearEditorRegistries() {
 
 const std::array<TPropertyEditorClass, 16>& DefaultEditorClasses() {
     static const std::array<TPropertyEditorClass, 16> classes = {
-        nullptr,                                  // tkUnknown
-        TIntegerProperty::StaticEditorClass(),    // tkInteger
-        TCharProperty::StaticEditorClass(),       // tkChar
-        TEnumProperty::StaticEditorClass(),       // tkEnumeration
-        TFloatProperty::StaticEditorClass(),      // tkFloat
-        TStringProperty::StaticEditorClass(),     // tkString
-        TSetProperty::StaticEditorClass(),        // tkSet
-        TClassProperty::StaticEditorClass(),      // tkClass
-        TMethodProperty::StaticEditorClass(),     // tkMethod
-        TPropertyEditor::StaticEditorClass(),     // tkWChar
-        TStringProperty::StaticEditorClass(),     // tkLString
-        TStringProperty::StaticEditorClass(),     // tkWString
-        TPropertyEditor::StaticEditorClass(),     // tkVariant
-        nullptr,                                  // tkArray
-        nullptr,                                  // tkRecord
-        nullptr,                                  // tkInterface
+        nullptr,                                // tkUnknown
+        TIntegerProperty::StaticEditorClass(),  // tkInteger
+        TCharProperty::StaticEditorClass(),     // tkChar
+        TEnumProperty::StaticEditorClass(),     // tkEnumeration
+        TFloatProperty::StaticEditorClass(),    // tkFloat
+        TStringProperty::StaticEditorClass(),   // tkString
+        TSetProperty::StaticEditorClass(),      // tkSet
+        TClassProperty::StaticEditorClass(),    // tkClass
+        TMethodProperty::StaticEditorClass(),   // tkMethod
+        TPropertyEditor::StaticEditorClass(),   // tkWChar
+        TStringProperty::StaticEditorClass(),   // tkLString
+        TStringProperty::StaticEditorClass(),   // tkWString
+        TPropertyEditor::StaticEditorClass(),   // tkVariant
+        nullptr,                                // tkArray
+        nullptr,                                // tkRecord
+        nullptr,                                // tkInterface
     };
     return classes;
 }

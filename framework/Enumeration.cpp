@@ -61,8 +61,8 @@ void EnumerateCommonProperties(const TComponentList* selection, TypeKindSet kind
             const PPropInfo prop = lists[static_cast<size_t>(j)].Items(i);
             // Objects of the first object's class share its lookup; others must get the same
             // editor class for the property.
-            givenUp = object->ClassType() != first->ClassType() &&
-                      FindEditorClass(prop, object) != editor->EditorClass();
+            givenUp =
+                object->ClassType() != first->ClassType() && FindEditorClass(prop, object) != editor->EditorClass();
             if (!givenUp) editor->SetInstanceEntry(j, object, prop);
         }
         if (givenUp) continue;
@@ -70,4 +70,3 @@ void EnumerateCommonProperties(const TComponentList* selection, TypeKindSet kind
         if (editor->CanReadValue()) proc(std::move(editor));
     }
 }
-

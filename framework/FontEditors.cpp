@@ -31,8 +31,10 @@ void TFontCharsetProperty::GetValues(const TValueProc& proc) {
 
 void TFontCharsetProperty::SetValue(const std::string& value) {
     int32_t charset = 0;
-    if (IdentToCharset(value, charset)) SetOrdValue(charset);
-    else TIntegerProperty::SetValue(value);
+    if (IdentToCharset(value, charset))
+        SetOrdValue(charset);
+    else
+        TIntegerProperty::SetValue(value);
 }
 
 TPropertyAttributes TFontProperty::GetAttributes() { return {paSubProperties, paDialog, paMultiSelect, paReadOnly}; }

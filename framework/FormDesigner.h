@@ -45,8 +45,8 @@ public:
     // Whether the handler of `method` belongs to an ancestor of the design.
     virtual bool IsInheritedMethod(const TMethod& method) = 0;
     // Creates a component of class `componentClass` inside `parent` at the given bounds.
-    virtual TComponent* CreateComponent(const TClass* componentClass, TComponent* parent, int left, int top,
-                                        int width, int height) = 0;
+    virtual TComponent* CreateComponent(const TClass* componentClass, TComponent* parent, int left, int top, int width,
+                                        int height) = 0;
     // Whether properties of the design may refer to `component`.
     virtual bool IsComponentLinkable(TComponent* component) = 0;
     virtual void MakeComponentLinkable(TComponent* component) = 0;

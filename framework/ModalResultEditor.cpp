@@ -3,7 +3,7 @@
 #include "core/TextCase.h"
 
 namespace {
-constexpr const char* kNames[] = {"mrNone", "mrOk", "mrCancel", "mrAbort", "mrRetry", "mrIgnore",
+constexpr const char* kNames[] = {"mrNone", "mrOk", "mrCancel", "mrAbort",   "mrRetry",   "mrIgnore",
                                   "mrYes",  "mrNo", "mrAll",    "mrNoToAll", "mrYesToAll"};
 }  // namespace
 

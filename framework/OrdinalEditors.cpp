@@ -34,9 +34,12 @@ std::string TCharProperty::GetValue() {
 
 void TCharProperty::SetValue(const std::string& value) {
     int32_t code = 0;
-    if (value.size() == 1) code = static_cast<unsigned char>(value[0]);
-    else if (value.size() > 1 && value[0] == '#') code = StrToInt(std::string_view(value).substr(1));
-    else if (!value.empty()) throw EPropertyError(SInvalidPropValue);
+    if (value.size() == 1)
+        code = static_cast<unsigned char>(value[0]);
+    else if (value.size() > 1 && value[0] == '#')
+        code = StrToInt(std::string_view(value).substr(1));
+    else if (!value.empty())
+        throw EPropertyError(SInvalidPropValue);
     CheckRange(code);
     SetOrdValue(code);
 }

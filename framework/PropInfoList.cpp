@@ -10,14 +10,11 @@ TPropInfoList::TPropInfoList(const TObject* instance, TypeKindSet kinds) {
     GetPropList(classInfo, kinds, FDescriptors.data());
 }
 
-void TPropInfoList::Delete(int index) {
-    FDescriptors.erase(FDescriptors.begin() + static_cast<std::ptrdiff_t>(index));
-}
+void TPropInfoList::Delete(int index) { FDescriptors.erase(FDescriptors.begin() + static_cast<std::ptrdiff_t>(index)); }
 
 bool TPropInfoList::Contains(PPropInfo prop) const {
-    return std::any_of(FDescriptors.begin(), FDescriptors.end(), [&](PPropInfo p) {
-        return p->PropType == prop->PropType && SameText(p->Name, prop->Name);
-    });
+    return std::any_of(FDescriptors.begin(), FDescriptors.end(),
+                       [&](PPropInfo p) { return p->PropType == prop->PropType && SameText(p->Name, prop->Name); });
 }
 
 // Both lists are in listing order and name each property once, so one walk through both

@@ -48,14 +48,13 @@ using TPropertyEditorClass = const TPropertyEditorClassInfo*;
 
 // Declares a property editor class whose editors are made by its own descriptor's factory
 // (or, without a (designer, instance count) constructor, only by another editor).
-#define OI_PROPERTY_EDITOR_CLASS(Name, Parent) \
-    OI_EDITOR_CLASS_INFO(Name, Parent, TPropertyEditorClassInfo, EditorClass)
+#define OI_PROPERTY_EDITOR_CLASS(Name, Parent) OI_EDITOR_CLASS_INFO(Name, Parent, TPropertyEditorClassInfo, EditorClass)
 // Declares a property editor class that keeps its parent's constructors.
-#define OI_PROPERTY_EDITOR(Name, Parent)    \
+#define OI_PROPERTY_EDITOR(Name, Parent)   \
     OI_PROPERTY_EDITOR_CLASS(Name, Parent) \
-public:                                     \
-    using Parent::Parent;                   \
-                                            \
+public:                                    \
+    using Parent::Parent;                  \
+                                           \
 private:
 
 class TPropertyEditor : public TObject {

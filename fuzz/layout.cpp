@@ -41,20 +41,19 @@ private:
 };
 
 const TClass& TFuzzItem::StaticClass() {
-    static const TClass& cls =
-        TClassBuilder<TFuzzItem, TComponent>("TFuzzItem")
-            .Property("Caption", TypeInfo_TCaption(), &TFuzzItem::Caption, &TFuzzItem::Caption)
-            .Property("Size", TypeInfo_SmallInt(), &TFuzzItem::Size, &TFuzzItem::Size)
-            .Property("Kind", TypeInfo_TLayoutKind(), &TFuzzItem::Kind, &TFuzzItem::Kind)
-            .Property("Kinds", TypeInfo_TLayoutKinds(), &TFuzzItem::Kinds, &TFuzzItem::Kinds)
-            .Property("Letter", TypeInfo_Char(), &TFuzzItem::Letter, &TFuzzItem::Letter)
-            .Property("Ratio", TypeInfo_Double(), &TFuzzItem::Ratio, &TFuzzItem::Ratio)
-            .Property("Flag", TypeInfo_Boolean(), &TFuzzItem::Flag, &TFuzzItem::Flag)
-            .Property("Link", ClassInfoOf<TFuzzItem>(), &TFuzzItem::Link, &TFuzzItem::Link)
-            .Property("OnPoke", TypeInfo_TNotifyEvent(), &TFuzzItem::OnPoke, &TFuzzItem::OnPoke)
-            .Property("Lines", ClassInfoOf<TStrings>(), &TFuzzItem::GetLines, nullptr)
-            .Method<&TFuzzItem::Poke>("Poke")
-            .Build();
+    static const TClass& cls = TClassBuilder<TFuzzItem, TComponent>("TFuzzItem")
+                                   .Property("Caption", TypeInfo_TCaption(), &TFuzzItem::Caption, &TFuzzItem::Caption)
+                                   .Property("Size", TypeInfo_SmallInt(), &TFuzzItem::Size, &TFuzzItem::Size)
+                                   .Property("Kind", TypeInfo_TLayoutKind(), &TFuzzItem::Kind, &TFuzzItem::Kind)
+                                   .Property("Kinds", TypeInfo_TLayoutKinds(), &TFuzzItem::Kinds, &TFuzzItem::Kinds)
+                                   .Property("Letter", TypeInfo_Char(), &TFuzzItem::Letter, &TFuzzItem::Letter)
+                                   .Property("Ratio", TypeInfo_Double(), &TFuzzItem::Ratio, &TFuzzItem::Ratio)
+                                   .Property("Flag", TypeInfo_Boolean(), &TFuzzItem::Flag, &TFuzzItem::Flag)
+                                   .Property("Link", ClassInfoOf<TFuzzItem>(), &TFuzzItem::Link, &TFuzzItem::Link)
+                                   .Property("OnPoke", TypeInfo_TNotifyEvent(), &TFuzzItem::OnPoke, &TFuzzItem::OnPoke)
+                                   .Property("Lines", ClassInfoOf<TStrings>(), &TFuzzItem::GetLines, nullptr)
+                                   .Method<&TFuzzItem::Poke>("Poke")
+                                   .Build();
     return cls;
 }
 

@@ -124,8 +124,10 @@ TPropObject* TObjectInspector::CreateRow(TPropObject* parent, const std::string&
     std::unique_ptr<TPropObject> row = RowClass(parent, name, std::move(editor));
     TPropObject* result = row.get();
     result->Grid = CurGrid;
-    if (parent != nullptr) parent->SubRows.Add(std::move(row));
-    else CurGrid->Rows.Add(std::move(row));
+    if (parent != nullptr)
+        parent->SubRows.Add(std::move(row));
+    else
+        CurGrid->Rows.Add(std::move(row));
     return result;
 }
 
@@ -193,6 +195,8 @@ void TObjectInspector::Unlist(TComponent* component) {
 void TObjectInspector::Notification(TComponent* component, TOperation operation) {
     TForm::Notification(component, operation);
     if (ComponentState().Contains(csDestroying) || Application->Terminated() || PropGrid == nullptr) return;
-    if (IsSelected(component)) ClearAll();
-    else if (operation == opRemove) Unlist(component);
+    if (IsSelected(component))
+        ClearAll();
+    else if (operation == opRemove)
+        Unlist(component);
 }

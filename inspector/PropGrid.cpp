@@ -199,8 +199,10 @@ bool TPropGrid::SelectCell(int col, int row) {
         }
         editor->RestoreList();
     }
-    if (const TPropObject* target = RowIfShown(row); target != nullptr && target->IsBoolean) HideEditor();
-    else if (editor != nullptr && !(editor->HandleAllocated() && IsWindowVisible(editor->Handle()))) ShowEditor();
+    if (const TPropObject* target = RowIfShown(row); target != nullptr && target->IsBoolean)
+        HideEditor();
+    else if (editor != nullptr && !(editor->HandleAllocated() && IsWindowVisible(editor->Handle())))
+        ShowEditor();
     return result;
 }
 

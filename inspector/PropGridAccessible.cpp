@@ -56,8 +56,7 @@ public:
             info.actions |= ActionBit(AccessibleAction::Toggle);
         }
         TInplaceEdit* editor = grid.PropEditor();
-        if (row == grid.GetRow() && editor != nullptr && editor->HandleAllocated() &&
-            IsWindowVisible(editor->Handle()))
+        if (row == grid.GetRow() && editor != nullptr && editor->HandleAllocated() && IsWindowVisible(editor->Handle()))
             info.window = editor->Handle();
     }
 

@@ -181,10 +181,13 @@ void TPropInplaceEditor::MouseUp(TMouseButton button, TShiftState shift, int x, 
     const bool wasPressed = Pressed;
     StopTracking();
     if (button == mbLeft && wasPressed) {
-        if (ButtonKind == bkEllipsis) PropGrid().EditCurrentRow();
+        if (ButtonKind == bkEllipsis)
+            PropGrid().EditCurrentRow();
         else if (ButtonKind == bkDropDown) {
-            if (PopupList->GetDroppedDown()) CloseDropDown();
-            else DropDown();
+            if (PopupList->GetDroppedDown())
+                CloseDropDown();
+            else
+                DropDown();
         }
     }
     TInplaceEdit::MouseUp(button, shift, x, y);

@@ -58,8 +58,10 @@ void TPropObject::SetExpanded(bool value) {
     // Before anything changes, so that refused text leaves the row as it was.
     Grid->CommitEditedText();
     Expanded = value;
-    if (value) Grid->ExpandRow(this);
-    else Grid->CollapseRow(this);
+    if (value)
+        Grid->ExpandRow(this);
+    else
+        Grid->CollapseRow(this);
 }
 
 bool TPropObject::UpdateValueText() {

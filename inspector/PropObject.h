@@ -73,7 +73,7 @@ public:
 
 // A row class: builds a row of its class.
 using TPropObjectClass = std::unique_ptr<TPropObject> (*)(TPropObject* parent, const std::string& name,
-                                                           std::unique_ptr<TPropertyEditor> editor);
+                                                          std::unique_ptr<TPropertyEditor> editor);
 template <class Row>
 std::unique_ptr<TPropObject> MakeRow(TPropObject* parent, const std::string& name,
                                      std::unique_ptr<TPropertyEditor> editor) {

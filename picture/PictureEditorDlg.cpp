@@ -13,9 +13,7 @@ constexpr int32_t kDialogHelpContext = 26030;
 
 // a * b / c to the nearest integer, halves away from zero; the product cannot overflow, as
 // a 64-bit product fits a long double's mantissa exactly.
-int MulDiv(int a, int b, int c) {
-    return static_cast<int>(std::llround(static_cast<long double>(a) * b / c));
-}
+int MulDiv(int a, int b, int c) { return static_cast<int>(std::llround(static_cast<long double>(a) * b / c)); }
 
 // Runs a file operation, handing its failure to the application's handler (which shows it)
 // right here: the click that started it must still end normally, or the button that was
@@ -117,8 +115,10 @@ void TPictureEditorDlg::ImagePaintBoxPaint(TObject*) {
                     WorkPicture->GetGraphic());
     } else {
         // Too big: shrunk to fit, proportions kept, from the top-left corner.
-        if (pictureWidth > pictureHeight) r.bottom = r.top + MulDiv(pictureHeight, width, pictureWidth);
-        else r.right = r.left + MulDiv(pictureWidth, height, pictureHeight);
+        if (pictureWidth > pictureHeight)
+            r.bottom = r.top + MulDiv(pictureHeight, width, pictureWidth);
+        else
+            r.right = r.left + MulDiv(pictureWidth, height, pictureHeight);
         canvas.StretchDraw(r, WorkPicture->GetGraphic());
     }
 }

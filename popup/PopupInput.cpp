@@ -28,7 +28,8 @@ void TPopupListbox::WMChar(TMessage& message) {
             if (code < 32) return;
             // Characters arrive whole (a code point), so a multi-byte character is tried
             // with all its bytes at once.
-            const std::string typed = code < 128 ? std::string(1, static_cast<char>(code)) : ToUtf8(std::u32string(1, code));
+            const std::string typed =
+                code < 128 ? std::string(1, static_cast<char>(code)) : ToUtf8(std::u32string(1, code));
             if (SelectPrefix(FSearchText + typed)) FSearchText += typed;
         }
     }
@@ -46,6 +47,4 @@ void TPopupListbox::MouseUp(TMouseButton button, TShiftState shift, int x, int y
     if (PointInside(x, y)) CloseUp(true);
 }
 
-bool TPopupListbox::WantsKey(WORD key) const {
-    return key == VK_RETURN || key == VK_ESCAPE || TListBox::WantsKey(key);
-}
+bool TPopupListbox::WantsKey(WORD key) const { return key == VK_RETURN || key == VK_ESCAPE || TListBox::WantsKey(key); }

@@ -3,8 +3,9 @@
 
 TPopupListbox::TPopupListbox(TComponent* owner)
     : TListBox(owner),
-      FEditProcStub(std::make_unique<WindowProcEntry>(
-          [this](HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return EditWindowProc(hwnd, msg, wParam, lParam); })) {
+      FEditProcStub(std::make_unique<WindowProcEntry>([this](HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+          return EditWindowProc(hwnd, msg, wParam, lParam);
+      })) {
     // Shown and hidden only with SetWindowPos: the control itself stays invisible.
     SetVisible(false);
     SetIntegralHeight(true);

@@ -3,17 +3,14 @@
 
 #include "popup/PopCtrls.h"
 
-bool TPopupListbox::CanDropDown(HWND wnd) {
-    return !FDroppedDown && GetItems()->Count() > 0 && IsWindowVisible(wnd);
-}
+bool TPopupListbox::CanDropDown(HWND wnd) { return !FDroppedDown && GetItems()->Count() > 0 && IsWindowVisible(wnd); }
 
 void TPopupListbox::ShowAt(POINT pos, int width, int height) {
     SetWindowPos(Handle(), nullptr, pos.x, pos.y, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
     FDroppedDown = true;
 }
 
-void TPopupListbox::DropDownAt(TWinControl* control, HWND wnd, POINT pos, int anchorHeight, int width,
-                               int listHeight) {
+void TPopupListbox::DropDownAt(TWinControl* control, HWND wnd, POINT pos, int anchorHeight, int width, int listHeight) {
     if (!CanDropDown(wnd)) return;
     SetEditWindow(wnd);
     SetAnchorControl(control);

@@ -56,9 +56,8 @@ struct TKindDefaults {
     TModalResult Result;
 };
 constexpr TKindDefaults kKinds[] = {
-    {"", mrNone},         {"OK", mrOk},       {"Cancel", mrCancel}, {"&Help", mrNone},
-    {"&Yes", mrYes},      {"&No", mrNo},      {"&Close", mrNone},   {"Abort", mrAbort},
-    {"&Retry", mrRetry},  {"&Ignore", mrIgnore}, {"&All", mrAll},
+    {"", mrNone},       {"OK", mrOk},       {"Cancel", mrCancel}, {"&Help", mrNone},     {"&Yes", mrYes}, {"&No", mrNo},
+    {"&Close", mrNone}, {"Abort", mrAbort}, {"&Retry", mrRetry},  {"&Ignore", mrIgnore}, {"&All", mrAll},
 };
 }  // namespace
 
@@ -193,8 +192,10 @@ void TSpeedButton::Paint() {
     const bool sunken = FPressed || FDown;
     HDC dc = Canvas().GetHandle();
     RECT frame = r;
-    if (!FFlat) DrawFrameControl(dc, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (sunken ? DFCS_PUSHED : 0));
-    else if (sunken) DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
+    if (!FFlat)
+        DrawFrameControl(dc, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (sunken ? DFCS_PUSHED : 0));
+    else if (sunken)
+        DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
     RECT face = r;
     InflateRect(&face, -2, -2);
     if (sunken) OffsetRect(&face, 1, 1);

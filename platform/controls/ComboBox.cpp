@@ -29,8 +29,10 @@ int TComboBox::GetItemIndex() const {
 }
 
 void TComboBox::SetItemIndex(int index) {
-    if (HandleAllocated()) SendWindow(CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    else FItemIndex = index;
+    if (HandleAllocated())
+        SendWindow(CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    else
+        FItemIndex = index;
 }
 
 void TComboBox::SetItemHeight(int height) {
@@ -53,9 +55,7 @@ bool TComboBox::GetDroppedDown() const { return HandleAllocated() && SendWindow(
 
 void TComboBox::SetDroppedDown(bool value) { SendWindow(CB_SHOWDROPDOWN, value, 0); }
 
-bool TComboBox::WantsKey(WORD key) const {
-    return (key == VK_RETURN || key == VK_ESCAPE) && GetDroppedDown();
-}
+bool TComboBox::WantsKey(WORD key) const { return (key == VK_RETURN || key == VK_ESCAPE) && GetDroppedDown(); }
 
 void TComboBox::Dispatch(TMessage& message) {
     switch (message.Msg) {

@@ -215,8 +215,10 @@ void TControl::Invalidate() {
 
 void TControl::Repaint() {
     Invalidate();
-    if (auto* win = dynamic_cast<TWinControl*>(this); win && win->HandleAllocated()) UpdateWindow(win->Handle());
-    else if (FParent != nullptr && FParent->HandleAllocated()) UpdateWindow(FParent->Handle());
+    if (auto* win = dynamic_cast<TWinControl*>(this); win && win->HandleAllocated())
+        UpdateWindow(win->Handle());
+    else if (FParent != nullptr && FParent->HandleAllocated())
+        UpdateWindow(FParent->Handle());
 }
 
 LRESULT TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -268,9 +270,7 @@ void TControl::MouseMessage(TMessage& message) {
         case WM_MOUSEMOVE: MouseMove(shift, x, y); return;
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDBLCLK:
-            shift.Include(ssDouble);
-            [[fallthrough]];
+        case WM_MBUTTONDBLCLK: shift.Include(ssDouble); [[fallthrough]];
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
@@ -292,6 +292,8 @@ void TControl::MouseMessage(TMessage& message) {
 
 void TControl::Click() { OnClick(this); }
 void TControl::DblClick() { OnDblClick(this); }
-void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) { OnMouseDown(this, button, shift, x, y); }
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    OnMouseDown(this, button, shift, x, y);
+}
 void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, shift, x, y); }
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) { OnMouseUp(this, button, shift, x, y); }

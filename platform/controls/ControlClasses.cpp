@@ -4,8 +4,8 @@
 #include "controls/Buttons.h"
 #include "controls/CharsetIdents.h"
 #include "controls/ColorIdents.h"
-#include "controls/CursorIdents.h"
 #include "controls/ComCtrls.h"
+#include "controls/CursorIdents.h"
 #include "controls/ExtCtrls.h"
 #include "controls/ImgList.h"
 #include "controls/MPlayer.h"
@@ -18,8 +18,7 @@ template <class B>
 B& PublishPlacement(B& b) {
     return b.Property("Align", TypeInfo_TAlign(), &TControl::GetAlign, &TControl::SetAlign)
         .Property("Anchors", TypeInfo_TAnchors(), &TControl::GetAnchors, &TControl::SetAnchors)
-        .Property("Constraints", ClassInfoOf<TSizeConstraints>(), &TControl::GetConstraints,
-                  &TControl::SetConstraints);
+        .Property("Constraints", ClassInfoOf<TSizeConstraints>(), &TControl::GetConstraints, &TControl::SetConstraints);
 }
 
 template <class B>
@@ -315,10 +314,11 @@ const TClass& TPageControl::StaticClass() {
 }
 
 const TClass& TImageList::StaticClass() {
-    static const TClass& cls = TClassBuilder<TImageList, TComponent>("TImageList")
-                                   .Property("Height", TypeInfo_Integer(), &TImageList::GetHeight, &TImageList::SetHeight)
-                                   .Property("Width", TypeInfo_Integer(), &TImageList::GetWidth, &TImageList::SetWidth)
-                                   .Build();
+    static const TClass& cls =
+        TClassBuilder<TImageList, TComponent>("TImageList")
+            .Property("Height", TypeInfo_Integer(), &TImageList::GetHeight, &TImageList::SetHeight)
+            .Property("Width", TypeInfo_Integer(), &TImageList::GetWidth, &TImageList::SetWidth)
+            .Build();
     return cls;
 }
 
@@ -342,14 +342,15 @@ const TClass& TScreen::StaticClass() {
 
 void RegisterControlClasses() {
     static const bool done = [] {
-        for (const TClass* cls : {&TControl::StaticClass(), &TWinControl::StaticClass(), &TGraphicControl::StaticClass(),
-                                  &TCustomControl::StaticClass(), &TCustomForm::StaticClass(), &TForm::StaticClass(),
-                                  &TLabel::StaticClass(), &TButton::StaticClass(), &TBitBtn::StaticClass(),
-                                  &TSpeedButton::StaticClass(), &TGroupBox::StaticClass(), &TPanel::StaticClass(),
-                                  &TImage::StaticClass(), &TPaintBox::StaticClass(), &TWindowClassControl::StaticClass(),
-                                  &TEdit::StaticClass(), &TListBox::StaticClass(), &TComboBox::StaticClass(),
-                                  &TTabSheet::StaticClass(), &TPageControl::StaticClass(), &TImageList::StaticClass(),
-                                  &TMediaPlayer::StaticClass()})
+        for (const TClass* cls :
+             {&TControl::StaticClass(),       &TWinControl::StaticClass(),  &TGraphicControl::StaticClass(),
+              &TCustomControl::StaticClass(), &TCustomForm::StaticClass(),  &TForm::StaticClass(),
+              &TLabel::StaticClass(),         &TButton::StaticClass(),      &TBitBtn::StaticClass(),
+              &TSpeedButton::StaticClass(),   &TGroupBox::StaticClass(),    &TPanel::StaticClass(),
+              &TImage::StaticClass(),         &TPaintBox::StaticClass(),    &TWindowClassControl::StaticClass(),
+              &TEdit::StaticClass(),          &TListBox::StaticClass(),     &TComboBox::StaticClass(),
+              &TTabSheet::StaticClass(),      &TPageControl::StaticClass(), &TImageList::StaticClass(),
+              &TMediaPlayer::StaticClass()})
             (void)cls;
         RegisterIntegerConsts(TypeInfo_TColor(), IdentToColor, ColorToIdent);
         RegisterIntegerConsts(TypeInfo_TCursor(), IdentToCursor, CursorToIdent);

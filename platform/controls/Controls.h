@@ -221,7 +221,10 @@ protected:
     // Stores new bounds without moving a window; parents realign their children.
     void UpdateBoundsFields(int left, int top, int width, int height);
     // The default size a control class starts with.
-    void InitSize(int width, int height) { FWidth = width; FHeight = height; }
+    void InitSize(int width, int height) {
+        FWidth = width;
+        FHeight = height;
+    }
     // The form holding this control, or null.
     TCustomForm* ParentForm() const;
     // Handles a mouse message aimed at this control (coordinates in its client area).

@@ -24,18 +24,18 @@ TDialogAnswer Run(const TDialogRequest& request, TDialogAnswer (*real)(const TDi
 }  // namespace
 
 PTypeInfo TypeInfo_TColorDialogOptions() {
-    static const TTypeInfo element =
-        MakeEnumType("TColorDialogOption", {"cdFullOpen", "cdPreventFullOpen", "cdShowHelp", "cdSolidColor", "cdAnyColor"});
+    static const TTypeInfo element = MakeEnumType(
+        "TColorDialogOption", {"cdFullOpen", "cdPreventFullOpen", "cdShowHelp", "cdSolidColor", "cdAnyColor"});
     static const TTypeInfo info = MakeSetType("TColorDialogOptions", &element);
     return &info;
 }
 
 PTypeInfo TypeInfo_TFontDialogOptions() {
-    static const TTypeInfo element = MakeEnumType(
-        "TFontDialogOption",
-        {"fdAnsiOnly", "fdTrueTypeOnly", "fdEffects", "fdFixedPitchOnly", "fdForceFontExist", "fdNoFaceSel",
-         "fdNoOEMFonts", "fdNoSimulations", "fdNoSizeSel", "fdNoStyleSel", "fdNoVectorFonts", "fdShowHelp",
-         "fdWysiwyg", "fdLimitSize", "fdScalableOnly", "fdApplyButton"});
+    static const TTypeInfo element =
+        MakeEnumType("TFontDialogOption",
+                     {"fdAnsiOnly", "fdTrueTypeOnly", "fdEffects", "fdFixedPitchOnly", "fdForceFontExist",
+                      "fdNoFaceSel", "fdNoOEMFonts", "fdNoSimulations", "fdNoSizeSel", "fdNoStyleSel",
+                      "fdNoVectorFonts", "fdShowHelp", "fdWysiwyg", "fdLimitSize", "fdScalableOnly", "fdApplyButton"});
     static const TTypeInfo info = MakeSetType("TFontDialogOptions", &element);
     return &info;
 }
@@ -43,10 +43,10 @@ PTypeInfo TypeInfo_TFontDialogOptions() {
 PTypeInfo TypeInfo_TOpenOptions() {
     static const TTypeInfo element = MakeEnumType(
         "TOpenOption",
-        {"ofReadOnly", "ofOverwritePrompt", "ofHideReadOnly", "ofNoChangeDir", "ofShowHelp", "ofNoValidate",
-         "ofAllowMultiSelect", "ofExtensionDifferent", "ofPathMustExist", "ofFileMustExist", "ofCreatePrompt",
-         "ofShareAware", "ofNoReadOnlyReturn", "ofNoTestFileCreate", "ofNoNetworkButton", "ofNoLongNames",
-         "ofOldStyleDialog", "ofNoDereferenceLinks", "ofEnableIncludeNotify", "ofEnableSizing"});
+        {"ofReadOnly",     "ofOverwritePrompt",  "ofHideReadOnly",       "ofNoChangeDir",         "ofShowHelp",
+         "ofNoValidate",   "ofAllowMultiSelect", "ofExtensionDifferent", "ofPathMustExist",       "ofFileMustExist",
+         "ofCreatePrompt", "ofShareAware",       "ofNoReadOnlyReturn",   "ofNoTestFileCreate",    "ofNoNetworkButton",
+         "ofNoLongNames",  "ofOldStyleDialog",   "ofNoDereferenceLinks", "ofEnableIncludeNotify", "ofEnableSizing"});
     static const TTypeInfo info = MakeSetType("TOpenOptions", &element);
     return &info;
 }

@@ -3,8 +3,8 @@
 // modal and reports whether the user accepted; it goes through the dialog seam
 // (DialogSeam.h), which shows the real dialog unless an answer is queued.
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "controls/DialogSeam.h"
 #include "core/Component.h"

@@ -33,8 +33,10 @@ namespace {
 void DrawBevel(HDC dc, RECT& r, TBevelCut cut, int width) {
     if (cut == bvNone) return;
     for (int i = 0; i < width; ++i) {
-        if (cut == bvSpace) InflateRect(&r, -1, -1);
-        else DrawEdge(dc, &r, cut == bvRaised ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+        if (cut == bvSpace)
+            InflateRect(&r, -1, -1);
+        else
+            DrawEdge(dc, &r, cut == bvRaised ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
     }
 }
 }  // namespace
@@ -84,8 +86,7 @@ void TImage::Loaded() {
 
 void TImage::PictureChanged(TObject*) {
     if (TGraphic* graphic = FPicture->GetGraphic()) graphic->SetTransparent(FTransparent);
-    if (FAutoSize && FPicture->GetWidth() > 0 && FPicture->GetHeight() > 0 &&
-        !ComponentState().Contains(csLoading))
+    if (FAutoSize && FPicture->GetWidth() > 0 && FPicture->GetHeight() > 0 && !ComponentState().Contains(csLoading))
         SetBounds(GetLeft(), GetTop(), FPicture->GetWidth(), FPicture->GetHeight());
     Invalidate();
 }

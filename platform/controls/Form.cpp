@@ -160,8 +160,10 @@ void TCustomForm::FocusFirst() {
     }
     std::vector<TWinControl*> stops;
     CollectTabStops(this, stops);
-    if (!stops.empty()) stops.front()->SetFocus();
-    else ::SetFocus(Handle());
+    if (!stops.empty())
+        stops.front()->SetFocus();
+    else
+        ::SetFocus(Handle());
 }
 
 void TCustomForm::SelectNext(bool forward) {

@@ -162,8 +162,10 @@ void TCustomGrid::ColWidthsChanged() {
 
 void TCustomGrid::SetOptions(TGridOptions value) {
     FOptions = value;
-    if (!FOptions.Contains(goEditing)) HideEditor();
-    else if (FOptions.Contains(goAlwaysShowEditor)) ShowEditor();
+    if (!FOptions.Contains(goEditing))
+        HideEditor();
+    else if (FOptions.Contains(goAlwaysShowEditor))
+        ShowEditor();
     InvalidateGrid();
 }
 
@@ -315,8 +317,10 @@ bool TCustomGrid::CanEditShow() {
 }
 
 void TCustomGrid::SetEditorMode(bool value) {
-    if (value) ShowEditor();
-    else HideEditor();
+    if (value)
+        ShowEditor();
+    else
+        HideEditor();
 }
 
 void TCustomGrid::ShowEditor() {
@@ -398,8 +402,10 @@ void TCustomGrid::PaintCell(int col, int row, const RECT& rect) {
     TCanvas& canvas = Canvas();
     if (FDefaultDrawing) {
         TColor back = GetColor();
-        if (fixed) back = clBtnFace;
-        else if (current && !state.Contains(gdFocused)) back = clHighlight;
+        if (fixed)
+            back = clBtnFace;
+        else if (current && !state.Contains(gdFocused))
+            back = clHighlight;
         canvas.Brush().SetColor(back);
         canvas.FillRect(rect);
     }
@@ -479,8 +485,10 @@ bool TCustomGrid::StartSizing(int x, int y) {
 }
 
 void TCustomGrid::TrackSizing(int x, int y) {
-    if (FSizingCol >= 0) SetColWidths(FSizingCol, x - Cols().Start(FSizingCol));
-    else if (FSizingRow >= 0) SetRowHeights(FSizingRow, y - Rows().Start(FSizingRow));
+    if (FSizingCol >= 0)
+        SetColWidths(FSizingCol, x - Cols().Start(FSizingCol));
+    else if (FSizingRow >= 0)
+        SetRowHeights(FSizingRow, y - Rows().Start(FSizingRow));
 }
 
 // Messages.

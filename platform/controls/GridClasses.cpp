@@ -9,10 +9,9 @@
     }
 
 namespace {
-OI_GRID_TYPE(TGridOption, MakeEnumType("TGridOption", {"goFixedVertLine", "goFixedHorzLine", "goVertLine",
-                                                       "goHorzLine", "goRangeSelect", "goRowSizing", "goColSizing",
-                                                       "goEditing", "goTabs", "goAlwaysShowEditor",
-                                                       "goThumbTracking"}))
+OI_GRID_TYPE(TGridOption, MakeEnumType("TGridOption", {"goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine",
+                                                       "goRangeSelect", "goRowSizing", "goColSizing", "goEditing",
+                                                       "goTabs", "goAlwaysShowEditor", "goThumbTracking"}))
 }  // namespace
 
 OI_GRID_TYPE(TGridOptions, MakeSetType("TGridOptions", TypeInfo_TGridOption()))

@@ -43,12 +43,16 @@ void TCustomGrid::KeyDown(WORD& key, TShiftState shift) {
         case VK_LEFT: FocusFirstColumn(FCol - 1, FFixedCols); break;
         case VK_RIGHT: FocusFirstColumn(FCol + 1, GetColCount() - 1); break;
         case VK_HOME:
-            if (ctrl) MoveToRow(FFixedRows);
-            else FocusFirstColumn(FFixedCols, FCol - 1);
+            if (ctrl)
+                MoveToRow(FFixedRows);
+            else
+                FocusFirstColumn(FFixedCols, FCol - 1);
             break;
         case VK_END:
-            if (ctrl) MoveToRow(GetRowCount() - 1);
-            else FocusFirstColumn(GetColCount() - 1, FCol + 1);
+            if (ctrl)
+                MoveToRow(GetRowCount() - 1);
+            else
+                FocusFirstColumn(GetColCount() - 1, FCol + 1);
             break;
         case VK_TAB:
             if (!FOptions.Contains(goTabs)) return;

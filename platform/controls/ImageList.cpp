@@ -41,7 +41,8 @@ int TImageList::Add(const TBitmap& image, const TBitmap* mask) {
     if (mask == nullptr) return AddWith(image, [](int, int) { return false; });
     TCanvas& maskCanvas = mask->Canvas();
     return AddWith(image, [&](int x, int y) {
-        return x < mask->GetWidth() && y < mask->GetHeight() && ColorToRGB(maskCanvas.GetPixel(x, y)) == RGB(255, 255, 255);
+        return x < mask->GetWidth() && y < mask->GetHeight() &&
+               ColorToRGB(maskCanvas.GetPixel(x, y)) == RGB(255, 255, 255);
     });
 }
 
@@ -66,14 +67,19 @@ void TImageList::AddStrip(const std::string& resource, bool masked) {
     image.SetSize(FWidth, FHeight);
     for (int left = 0; left + FWidth <= strip.GetWidth(); left += FWidth) {
         image.Canvas().CopyRect({0, 0, FWidth, FHeight}, strip.Canvas(), {left, 0, left + FWidth, FHeight});
-        if (masked) AddMasked(image, image.Canvas().GetPixel(0, FHeight - 1));
-        else Add(image);
+        if (masked)
+            AddMasked(image, image.Canvas().GetPixel(0, FHeight - 1));
+        else
+            Add(image);
     }
 }
 
 bool TImageList::ReadLayoutValue(const std::string& name, const std::string& value) {
-    if (SameText(name, "Bitmap")) AddStrip(value, false);
-    else if (SameText(name, "MaskedBitmap")) AddStrip(value, true);
-    else return TComponent::ReadLayoutValue(name, value);
+    if (SameText(name, "Bitmap"))
+        AddStrip(value, false);
+    else if (SameText(name, "MaskedBitmap"))
+        AddStrip(value, true);
+    else
+        return TComponent::ReadLayoutValue(name, value);
     return true;
 }

@@ -33,8 +33,10 @@ int TListBox::GetItemIndex() const {
 }
 
 void TListBox::SetItemIndex(int index) {
-    if (HandleAllocated()) SendWindow(LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    else FItemIndex = index;
+    if (HandleAllocated())
+        SendWindow(LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    else
+        FItemIndex = index;
 }
 
 int TListBox::GetTopIndex() const { return HandleAllocated() ? static_cast<int>(SendWindow(LB_GETTOPINDEX)) : 0; }

@@ -111,8 +111,10 @@ void TPageControl::UpdateTabs() {
 void TPageControl::InsertPage(TTabSheet* page) {
     FPages.push_back(page);
     page->FPageControl = this;
-    if (FActivePage == nullptr) SetActivePage(page);
-    else page->SetVisible(false);
+    if (FActivePage == nullptr)
+        SetActivePage(page);
+    else
+        page->SetVisible(false);
     UpdateTabs();
     PlacePages();
 }

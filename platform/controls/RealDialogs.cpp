@@ -45,7 +45,8 @@ TDialogAnswer ShowColor(const TDialogRequest& r) {
     const std::vector<TColor> given = CustomColorSlotsOf(lines);
     const QColor unset(Qt::white);
     for (int i = 0; i < static_cast<int>(given.size()); ++i)
-        QColorDialog::setCustomColor(i, given[static_cast<size_t>(i)] == -1 ? unset : ToQColor(given[static_cast<size_t>(i)]));
+        QColorDialog::setCustomColor(
+            i, given[static_cast<size_t>(i)] == -1 ? unset : ToQColor(given[static_cast<size_t>(i)]));
     QColorDialog dialog(ToQColor(r.Color));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (r.Options & (1u << cdShowHelp)) AddHelpButton(dialog, r.HelpContext);
@@ -109,8 +110,10 @@ void AddPreview(QFileDialog& dialog) {
     grid->addWidget(preview, 1, grid->columnCount(), 1, 1);
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
         const QImage image = PicturePreview(path.toStdString(), preview->width());
-        if (image.isNull()) preview->setText(QObject::tr("(None)"));
-        else preview->setPixmap(QPixmap::fromImage(image));
+        if (image.isNull())
+            preview->setText(QObject::tr("(None)"));
+        else
+            preview->setPixmap(QPixmap::fromImage(image));
     });
 }
 
@@ -120,7 +123,8 @@ TDialogAnswer ShowFile(const TDialogRequest& r) {
     dialog.setWindowTitle(Text(r.Title));
     const bool save = r.Kind == TDialogKind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(!save && (r.Options & (1u << ofFileMustExist)) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(!save && (r.Options & (1u << ofFileMustExist)) ? QFileDialog::ExistingFile
+                                                                      : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(r.Options & (1u << ofOverwritePrompt)));
     const QStringList filters = NameFilters(r.Filter);
     if (!filters.isEmpty()) {

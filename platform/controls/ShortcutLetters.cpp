@@ -11,6 +11,5 @@ bool IsAccel(WPARAM key, const std::string& caption) {
         ++i;
         if (caption[i] != '&') letter = static_cast<unsigned char>(caption[i]);
     }
-    return letter >= 0 && key <= 0x7F && letter <= 0x7F &&
-           std::toupper(letter) == std::toupper(static_cast<int>(key));
+    return letter >= 0 && key <= 0x7F && letter <= 0x7F && std::toupper(letter) == std::toupper(static_cast<int>(key));
 }

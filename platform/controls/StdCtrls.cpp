@@ -48,8 +48,7 @@ void TLabel::AdjustBounds() {
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, GetFont()->Handle());
     RECT r{0, 0, FWordWrap ? GetWidth() : 0, 0};
-    DrawText(dc, GetText().empty() ? std::string(" ") : GetText(), &r,
-             DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0));
+    DrawText(dc, GetText().empty() ? std::string(" ") : GetText(), &r, DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0));
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
     SetBounds(GetLeft(), GetTop(), r.right, r.bottom);

@@ -114,8 +114,10 @@ void TWinControl::InsertControl(TControl* control) {
     if (auto* win = dynamic_cast<TWinControl*>(control)) {
         FTabList.push_back(win);
         if (FHandle != nullptr) {
-            if (win->HandleAllocated()) ::SetParent(win->FHandle, FHandle);
-            else win->CreateWnd();
+            if (win->HandleAllocated())
+                ::SetParent(win->FHandle, FHandle);
+            else
+                win->CreateWnd();
         }
     }
     control->Invalidate();
@@ -248,8 +250,10 @@ void TWinControl::Invalidate() {
 }
 
 void TWinControl::VisibleChanged() {
-    if (FHandle != nullptr) ShowWindow(FHandle, GetVisible() ? SW_SHOWNA : SW_HIDE);
-    else if (GetVisible() && GetParent() != nullptr && GetParent()->HandleAllocated()) CreateWnd();
+    if (FHandle != nullptr)
+        ShowWindow(FHandle, GetVisible() ? SW_SHOWNA : SW_HIDE);
+    else if (GetVisible() && GetParent() != nullptr && GetParent()->HandleAllocated())
+        CreateWnd();
     TControl::VisibleChanged();
 }
 
@@ -344,8 +348,7 @@ void TWinControl::RouteMouse(TMessage& message) {
         if (target == this) {
             MouseMessage(message);
         } else {
-            target->Perform(message.Msg, message.WParam,
-                            MAKELPARAM(p.x - target->GetLeft(), p.y - target->GetTop()));
+            target->Perform(message.Msg, message.WParam, MAKELPARAM(p.x - target->GetLeft(), p.y - target->GetTop()));
         }
     } catch (...) {
         // A handler that raises must not leave the mouse captured.
@@ -401,8 +404,10 @@ void TWinControl::HandleKey(TMessage& message) {
     WORD key = static_cast<WORD>(message.WParam);
     if (message.Msg == WM_KEYDOWN && (key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB) && !WantsKey(key))
         if (TCustomForm* form = ParentForm(); form != nullptr && form->Perform(CM_DIALOGKEY, key, 0) != 0) return;
-    if (message.Msg == WM_KEYDOWN || message.Msg == WM_SYSKEYDOWN) KeyDown(key, KeyboardShiftState());
-    else KeyUp(key, KeyboardShiftState());
+    if (message.Msg == WM_KEYDOWN || message.Msg == WM_SYSKEYDOWN)
+        KeyDown(key, KeyboardShiftState());
+    else
+        KeyUp(key, KeyboardShiftState());
     if (key == 0) return;
     DefaultHandler(message);
 }
@@ -486,6 +491,6 @@ void TWinControl::Dispatch(TMessage& message) {
 
 void TWinControl::DefaultHandler(TMessage& message) {
     if (FHandle == nullptr) return;
-    message.Result = CallWindowProc(FDefWndProc ? FDefWndProc : DefWindowProc, FHandle, message.Msg, message.WParam,
-                                    message.LParam);
+    message.Result =
+        CallWindowProc(FDefWndProc ? FDefWndProc : DefWindowProc, FHandle, message.Msg, message.WParam, message.LParam);
 }

@@ -4,8 +4,7 @@
 #include "core/Exceptions.h"
 #include "windowing/Windows.h"
 
-TWindowClassControl::TWindowClassControl(TComponent* owner)
-    : TWinControl(owner), FBrush(std::make_unique<TBrush>()) {
+TWindowClassControl::TWindowClassControl(TComponent* owner) : TWinControl(owner), FBrush(std::make_unique<TBrush>()) {
     FBrush->SetColor(GetColor());
 }
 
@@ -13,7 +12,8 @@ TWindowClassControl::~TWindowClassControl() { DestroyHandle(); }
 
 void TWindowClassControl::CreateSubClass(TCreateParams& params, const char* className) {
     WNDCLASS standard;
-    if (!GetClassInfo(nullptr, className, &standard)) throw EComponentError(std::string("No window class ") + className);
+    if (!GetClassInfo(nullptr, className, &standard))
+        throw EComponentError(std::string("No window class ") + className);
     params.DefWndProc = standard.lpfnWndProc;
     params.ClassStyle = standard.style;
 }

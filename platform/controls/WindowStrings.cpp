@@ -5,10 +5,10 @@
 #include "core/Lists.h"
 #include "windowing/Windows.h"
 
-const TListMessages ListBoxMessages{LB_ADDSTRING,  LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT, LB_GETCOUNT,
-                                    LB_GETTEXT,    LB_GETTEXTLEN,   LB_GETITEMDATA,  LB_SETITEMDATA};
-const TListMessages ComboBoxMessages{CB_ADDSTRING,  CB_INSERTSTRING, CB_DELETESTRING,  CB_RESETCONTENT, CB_GETCOUNT,
-                                     CB_GETLBTEXT,  CB_GETLBTEXTLEN, CB_GETITEMDATA,   CB_SETITEMDATA};
+const TListMessages ListBoxMessages{LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT, LB_GETCOUNT,
+                                    LB_GETTEXT,   LB_GETTEXTLEN,   LB_GETITEMDATA,  LB_SETITEMDATA};
+const TListMessages ComboBoxMessages{CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT, CB_GETCOUNT,
+                                     CB_GETLBTEXT, CB_GETLBTEXTLEN, CB_GETITEMDATA,  CB_SETITEMDATA};
 
 TWindowStrings::TWindowStrings(TWinControl& control, const TListMessages& messages)
     : FControl(control), FMessages(messages) {}
@@ -17,9 +17,7 @@ LRESULT TWindowStrings::Send(UINT msg, WPARAM wParam, LPARAM lParam) const {
     return SendMessage(const_cast<TWinControl&>(FControl).Handle(), msg, wParam, lParam);
 }
 
-int TWindowStrings::Count() const {
-    return FInWindow ? static_cast<int>(Send(FMessages.Count, 0, 0)) : FKept.Count();
-}
+int TWindowStrings::Count() const { return FInWindow ? static_cast<int>(Send(FMessages.Count, 0, 0)) : FKept.Count(); }
 
 std::string TWindowStrings::Get(int index) const {
     if (!FInWindow) return FKept.Strings(index);

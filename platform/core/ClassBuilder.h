@@ -58,7 +58,7 @@ struct ValueOf<C, std::nullptr_t, S> {
 };
 
 template <class V>
-constexpr bool IsObjectRef = std::is_pointer_v<V> && std::is_base_of_v<TObject, std::remove_pointer_t<V>>;
+constexpr bool IsObjectRef = std::is_pointer_v<V>&& std::is_base_of_v<TObject, std::remove_pointer_t<V>>;
 template <class V>
 constexpr bool IsFloat = std::is_floating_point_v<V> || std::is_same_v<V, Comp> || std::is_same_v<V, Currency>;
 template <class V>
@@ -66,29 +66,43 @@ constexpr bool IsOrdinal = std::is_integral_v<V> || std::is_enum_v<V> || IsSet<V
 
 template <class V>
 int64_t ToOrd(const V& v) {
-    if constexpr (IsSet<V>::value) return v.Bits();
-    else if constexpr (std::is_same_v<V, bool>) return v ? 1 : 0;
-    else if constexpr (std::is_enum_v<V>) return static_cast<int64_t>(static_cast<std::underlying_type_t<V>>(v));
-    else return static_cast<int64_t>(v);
+    if constexpr (IsSet<V>::value)
+        return v.Bits();
+    else if constexpr (std::is_same_v<V, bool>)
+        return v ? 1 : 0;
+    else if constexpr (std::is_enum_v<V>)
+        return static_cast<int64_t>(static_cast<std::underlying_type_t<V>>(v));
+    else
+        return static_cast<int64_t>(v);
 }
 template <class V>
 V FromOrd(int64_t x) {
-    if constexpr (IsSet<V>::value) return V::FromBits(static_cast<uint32_t>(x));
-    else if constexpr (std::is_same_v<V, bool>) return x != 0;
-    else if constexpr (std::is_enum_v<V>) return static_cast<V>(static_cast<std::underlying_type_t<V>>(x));
-    else return static_cast<V>(x);
+    if constexpr (IsSet<V>::value)
+        return V::FromBits(static_cast<uint32_t>(x));
+    else if constexpr (std::is_same_v<V, bool>)
+        return x != 0;
+    else if constexpr (std::is_enum_v<V>)
+        return static_cast<V>(static_cast<std::underlying_type_t<V>>(x));
+    else
+        return static_cast<V>(x);
 }
 template <class V>
 long double ToFloat(const V& v) {
-    if constexpr (std::is_same_v<V, Comp>) return static_cast<long double>(v.Value);
-    else if constexpr (std::is_same_v<V, Currency>) return static_cast<long double>(v.Scaled) / 10000.0L;
-    else return static_cast<long double>(v);
+    if constexpr (std::is_same_v<V, Comp>)
+        return static_cast<long double>(v.Value);
+    else if constexpr (std::is_same_v<V, Currency>)
+        return static_cast<long double>(v.Scaled) / 10000.0L;
+    else
+        return static_cast<long double>(v);
 }
 template <class V>
 V FromFloat(long double x) {
-    if constexpr (std::is_same_v<V, Comp>) return Comp{static_cast<int64_t>(std::llroundl(x))};
-    else if constexpr (std::is_same_v<V, Currency>) return Currency{static_cast<int64_t>(std::llroundl(x * 10000.0L))};
-    else return static_cast<V>(x);
+    if constexpr (std::is_same_v<V, Comp>)
+        return Comp{static_cast<int64_t>(std::llroundl(x))};
+    else if constexpr (std::is_same_v<V, Currency>)
+        return Currency{static_cast<int64_t>(std::llroundl(x * 10000.0L))};
+    else
+        return static_cast<V>(x);
 }
 
 template <class C, class V, class G, class S>
@@ -100,29 +114,37 @@ public:
     bool CanWrite() const override { return !std::is_null_pointer_v<S>; }
 
     int64_t GetOrd(const TObject* o) const override {
-        if constexpr (IsOrdinal<V>) return ToOrd(Read(o));
-        else return TPropAccess::GetOrd(o);
+        if constexpr (IsOrdinal<V>)
+            return ToOrd(Read(o));
+        else
+            return TPropAccess::GetOrd(o);
     }
     void SetOrd(TObject* o, int64_t x) const override {
         if constexpr (IsOrdinal<V>) Write(o, FromOrd<V>(x));
     }
     long double GetFloat(const TObject* o) const override {
-        if constexpr (IsFloat<V>) return ToFloat(Read(o));
-        else return TPropAccess::GetFloat(o);
+        if constexpr (IsFloat<V>)
+            return ToFloat(Read(o));
+        else
+            return TPropAccess::GetFloat(o);
     }
     void SetFloat(TObject* o, long double x) const override {
         if constexpr (IsFloat<V>) Write(o, FromFloat<V>(x));
     }
     std::string GetStr(const TObject* o) const override {
-        if constexpr (std::is_same_v<V, std::string>) return Read(o);
-        else return TPropAccess::GetStr(o);
+        if constexpr (std::is_same_v<V, std::string>)
+            return Read(o);
+        else
+            return TPropAccess::GetStr(o);
     }
     void SetStr(TObject* o, const std::string& x) const override {
         if constexpr (std::is_same_v<V, std::string>) Write(o, x);
     }
     TMethod GetMethod(const TObject* o) const override {
-        if constexpr (std::is_base_of_v<TEventBase, V>) return Read(o).Method;
-        else return TPropAccess::GetMethod(o);
+        if constexpr (std::is_base_of_v<TEventBase, V>)
+            return Read(o).Method;
+        else
+            return TPropAccess::GetMethod(o);
     }
     void SetMethod(TObject* o, TMethod m) const override {
         if constexpr (std::is_base_of_v<TEventBase, V>) {
@@ -132,8 +154,10 @@ public:
         }
     }
     TObject* GetObject(const TObject* o) const override {
-        if constexpr (IsObjectRef<V>) return Read(o);
-        else return TPropAccess::GetObject(o);
+        if constexpr (IsObjectRef<V>)
+            return Read(o);
+        else
+            return TPropAccess::GetObject(o);
     }
     void SetObject(TObject* o, TObject* x) const override {
         if constexpr (IsObjectRef<V>) Write(o, static_cast<V>(x));
@@ -141,13 +165,18 @@ public:
 
 private:
     V Read(const TObject* o) const {
-        if constexpr (std::is_null_pointer_v<G>) return V{};
-        else return std::invoke(FGet, static_cast<const C&>(*o));
+        if constexpr (std::is_null_pointer_v<G>)
+            return V{};
+        else
+            return std::invoke(FGet, static_cast<const C&>(*o));
     }
     void Write(TObject* o, const V& v) const {
-        if constexpr (std::is_null_pointer_v<S>) return;
-        else if constexpr (std::is_member_object_pointer_v<S>) static_cast<C&>(*o).*FSet = v;
-        else std::invoke(FSet, static_cast<C&>(*o), v);
+        if constexpr (std::is_null_pointer_v<S>)
+            return;
+        else if constexpr (std::is_member_object_pointer_v<S>)
+            static_cast<C&>(*o).*FSet = v;
+        else
+            std::invoke(FSet, static_cast<C&>(*o), v);
     }
 
     G FGet;

@@ -52,12 +52,10 @@ TComponent* TComponent::FindComponent(const std::string& name) const {
 
 void TComponent::SetName(const std::string& name) {
     if (name == FName) return;
-    if (!name.empty() && !IsIdentifier(name))
-        throw EComponentError("'" + name + "' is not a valid component name");
+    if (!name.empty() && !IsIdentifier(name)) throw EComponentError("'" + name + "' is not a valid component name");
     if (FOwner != nullptr) {
         TComponent* other = FOwner->FindComponent(name);
-        if (other != nullptr && other != this)
-            throw EComponentError("A component named " + name + " already exists");
+        if (other != nullptr && other != this) throw EComponentError("A component named " + name + " already exists");
     }
     FName = name;
 }

@@ -93,7 +93,9 @@ public:
         for (size_t k = 0; k < 3; ++k)
             if ((k > 0 && !Char(FormatSettings.DateSeparator)) || !Number(parts[k], digits[k])) return false;
         const auto order = DateOrder();
-        const auto at = [&](char letter) { return size_t(std::find(order.begin(), order.end(), letter) - order.begin()); };
+        const auto at = [&](char letter) {
+            return size_t(std::find(order.begin(), order.end(), letter) - order.begin());
+        };
         int year = parts[at('y')];
         if (digits[at('y')] <= 2) year += year < 50 ? 2000 : 1900;
         return TryEncodeDate(year, parts[at('m')], parts[at('d')], date);
@@ -221,13 +223,9 @@ bool TryStrToDateTime(std::string_view text, TDateTime& value) {
     return ScanWhole(text, &TScanner::DateAndTime, value);
 }
 
-TDateTime StrToDate(std::string_view text) {
-    return ParseOrRaise(text, TryStrToDate, "'%s' is not a valid date");
-}
+TDateTime StrToDate(std::string_view text) { return ParseOrRaise(text, TryStrToDate, "'%s' is not a valid date"); }
 
-TDateTime StrToTime(std::string_view text) {
-    return ParseOrRaise(text, TryStrToTime, "'%s' is not a valid time");
-}
+TDateTime StrToTime(std::string_view text) { return ParseOrRaise(text, TryStrToTime, "'%s' is not a valid time"); }
 
 TDateTime StrToDateTime(std::string_view text) {
     return ParseOrRaise(text, TryStrToDateTime, "'%s' is not a valid date and time");

@@ -20,8 +20,7 @@ public:
     // Redraws the alignment grid of the design surface.
     virtual void PaintGrid() = 0;
     // Asks whether `component` may be renamed; raises an exception to refuse.
-    virtual void ValidateRename(TComponent* component, const std::string& curName,
-                                const std::string& newName) = 0;
+    virtual void ValidateRename(TComponent* component, const std::string& curName, const std::string& newName) = 0;
     // Whether the designer takes window message `message` sent to `sender` for itself.
     virtual bool IsDesignMsg(TComponent* sender, uint32_t message) = 0;
 

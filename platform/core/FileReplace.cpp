@@ -45,7 +45,8 @@ TFileReplaceResult ReplaceFileContents(const std::string& fileName, std::string_
     ::umask(mask);
     ::chmod(tempName.c_str(), mode & ~mask);
     if (BeforeRename) BeforeRename();
-    if (std::rename(tempName.c_str(), fileName.c_str()) != 0) return Failed(TFileReplaceResult::frRename, errno, tempName);
+    if (std::rename(tempName.c_str(), fileName.c_str()) != 0)
+        return Failed(TFileReplaceResult::frRename, errno, tempName);
     return {};
 }
 

@@ -2,9 +2,9 @@
 // Crash-safe replacement of a whole file: the new contents go to a temporary file beside the
 // old one, are flushed to disk and only then renamed over it, so a failure at any point
 // (full disk, no permission, the process dying) leaves the old file whole.
+#include <sys/types.h>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 struct TFileReplaceResult {
     enum TStage { frDone, frCreate, frWrite, frRename };

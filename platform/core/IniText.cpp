@@ -10,10 +10,14 @@ bool IsUtf8(const std::string& s) {
         const auto c = static_cast<unsigned char>(s[i]);
         size_t extra = 0;
         if (c >= 0x80) {
-            if ((c & 0xE0) == 0xC0) extra = 1;
-            else if ((c & 0xF0) == 0xE0) extra = 2;
-            else if ((c & 0xF8) == 0xF0) extra = 3;
-            else return false;
+            if ((c & 0xE0) == 0xC0)
+                extra = 1;
+            else if ((c & 0xF0) == 0xE0)
+                extra = 2;
+            else if ((c & 0xF8) == 0xF0)
+                extra = 3;
+            else
+                return false;
         }
         if (s.size() - i <= extra) return false;
         for (size_t k = 1; k <= extra; ++k)

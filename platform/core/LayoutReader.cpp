@@ -61,9 +61,9 @@ public:
         } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '$') {
             t.Kind = TokenKind::Number;
             t.Text += FText[FPos++];
-            while (FPos < FText.size() && (std::isalnum(static_cast<unsigned char>(FText[FPos])) || FText[FPos] == '.' ||
-                                           ((FText[FPos] == '-' || FText[FPos] == '+') &&
-                                            (FText[FPos - 1] == 'e' || FText[FPos - 1] == 'E'))))
+            while (FPos < FText.size() &&
+                   (std::isalnum(static_cast<unsigned char>(FText[FPos])) || FText[FPos] == '.' ||
+                    ((FText[FPos] == '-' || FText[FPos] == '+') && (FText[FPos - 1] == 'e' || FText[FPos - 1] == 'E'))))
                 t.Text += FText[FPos++];
         } else if (c == '\'' || c == '#') {
             t.Kind = TokenKind::String;
@@ -191,8 +191,10 @@ private:
         node->ClassName = ExpectIdentifier("a class name");
         while (!IsWord("end")) {
             if (FToken.Kind == TokenKind::End) Fail(FToken.Line, "missing 'end' of " + node->Name);
-            if (IsWord("object")) node->Children.push_back(ParseObject());
-            else node->Values.push_back(ParseAssignment());
+            if (IsWord("object"))
+                node->Children.push_back(ParseObject());
+            else
+                node->Values.push_back(ParseAssignment());
         }
         Advance();
         return node;
@@ -233,8 +235,10 @@ private:
         Advance();
         while (!IsSymbol(']')) {
             v.Items.push_back(ExpectIdentifier("a set member"));
-            if (IsSymbol(',')) Advance();
-            else if (!IsSymbol(']')) Fail(FToken.Line, "expected ',' or ']'");
+            if (IsSymbol(','))
+                Advance();
+            else if (!IsSymbol(']'))
+                Fail(FToken.Line, "expected ',' or ']'");
         }
         Advance();
         return v;
@@ -281,7 +285,8 @@ int32_t CharOf(const Value& v) {
 
 int32_t EnumOf(const Value& v, PTypeInfo type) {
     const int value = v.Type == Value::Kind::Identifier ? GetEnumValue(type, v.Text) : -1;
-    if (value < type->MinValue || value > type->MaxValue) Fail(v.Line, "'" + v.Text + "' is not a value of " + type->Name);
+    if (value < type->MinValue || value > type->MaxValue)
+        Fail(v.Line, "'" + v.Text + "' is not a value of " + type->Name);
     return value;
 }
 
@@ -370,7 +375,8 @@ private:
         const int line = a.Val.Line;
         for (size_t i = 0; i + 1 < a.Path.size(); ++i) {
             PPropInfo p = GetPropInfo(instance, a.Path[i]);
-            if (p == nullptr || p->PropType->Kind != tkClass) Fail(line, instance->ClassName() + " has no object property " + a.Path[i]);
+            if (p == nullptr || p->PropType->Kind != tkClass)
+                Fail(line, instance->ClassName() + " has no object property " + a.Path[i]);
             instance = GetObjectProp(instance, p);
             if (instance == nullptr) Fail(line, a.Path[i] + " is empty");
         }

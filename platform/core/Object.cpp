@@ -7,8 +7,7 @@
 #include "core/Exceptions.h"
 #include "core/TextCase.h"
 
-TClass::TClass(std::string name, const TClass* parent, bool hasTypeInfo)
-    : FName(std::move(name)), FParent(parent) {
+TClass::TClass(std::string name, const TClass* parent, bool hasTypeInfo) : FName(std::move(name)), FParent(parent) {
     if (hasTypeInfo) {
         FTypeInfo = std::make_unique<TTypeInfo>();
         FTypeInfo->Kind = tkClass;
@@ -42,8 +41,8 @@ void TClass::ListProperties() const {
     FListed = true;
     if (FParent != nullptr) FAllProps = FParent->AllProperties();
     for (const auto& own : FOwnProps) {
-        auto same = std::find_if(FAllProps.begin(), FAllProps.end(),
-                                 [&](PPropInfo p) { return SameText(p->Name, own->Name); });
+        auto same =
+            std::find_if(FAllProps.begin(), FAllProps.end(), [&](PPropInfo p) { return SameText(p->Name, own->Name); });
         if (same != FAllProps.end()) {
             own->NameIndex = (*same)->NameIndex;
             *same = own.get();
@@ -115,8 +114,10 @@ const TClass& TPersistent::StaticClass() {
 }
 
 void TPersistent::Assign(const TPersistent* source) {
-    if (source != nullptr) source->AssignTo(this);
-    else throw EConvertError("Cannot assign a nil to a " + ClassName());
+    if (source != nullptr)
+        source->AssignTo(this);
+    else
+        throw EConvertError("Cannot assign a nil to a " + ClassName());
 }
 
 bool TPersistent::ReadLayoutValue(const std::string&, const std::string&) { return false; }

@@ -83,11 +83,11 @@ private:
 };
 
 // Declares the class reference of a class: put it in the class body.
-#define OI_DECLARE_CLASS(Name)                                                 \
-public:                                                                        \
-    static const TClass& StaticClass();                                        \
+#define OI_DECLARE_CLASS(Name)                                                \
+public:                                                                       \
+    static const TClass& StaticClass();                                       \
     const TClass* ClassType() const override { return &Name::StaticClass(); } \
-                                                                               \
+                                                                              \
 private:
 
 class TObject {

@@ -1,6 +1,5 @@
 #include "core/RegIniFile.h"
 
-
 #include <cstdlib>
 #include <fstream>
 #include <optional>

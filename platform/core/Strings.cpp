@@ -124,7 +124,8 @@ std::string TStrings::CommaText() const {
     for (int i = 0; i < Count(); ++i) {
         const std::string line = Get(i);
         if (i > 0) text += ',';
-        if (!line.empty() && std::none_of(line.begin(), line.end(), [](char c) { return IsBlank(c) || c == ',' || c == '"'; })) {
+        if (!line.empty() &&
+            std::none_of(line.begin(), line.end(), [](char c) { return IsBlank(c) || c == ',' || c == '"'; })) {
             text += line;
             continue;
         }
@@ -273,8 +274,9 @@ int TStringList::IndexOf(const std::string& text) const {
 }
 
 bool TStringList::Find(const std::string& text, int& index) const {
-    const auto it = std::lower_bound(FItems.begin(), FItems.end(), text,
-                                     [](const TItem& item, const std::string& t) { return CompareText(item.Text, t) < 0; });
+    const auto it = std::lower_bound(FItems.begin(), FItems.end(), text, [](const TItem& item, const std::string& t) {
+        return CompareText(item.Text, t) < 0;
+    });
     index = static_cast<int>(it - FItems.begin());
     return it != FItems.end() && CompareText(it->Text, text) == 0;
 }

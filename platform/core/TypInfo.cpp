@@ -118,8 +118,10 @@ std::string GetStrProp(const TObject* instance, PPropInfo prop) {
 
 void SetStrProp(TObject* instance, PPropInfo prop, const std::string& value) {
     if (!prop->HasWrite() || !IsStringKind(prop->PropType->Kind)) return;
-    if (prop->PropType->Kind == tkString) prop->Access->SetStr(instance, CutText(value, prop->PropType->MaxLength));
-    else prop->Access->SetStr(instance, value);
+    if (prop->PropType->Kind == tkString)
+        prop->Access->SetStr(instance, CutText(value, prop->PropType->MaxLength));
+    else
+        prop->Access->SetStr(instance, value);
 }
 
 TMethod GetMethodProp(const TObject* instance, PPropInfo prop) {
@@ -157,8 +159,7 @@ int GetEnumValue(PTypeInfo type, const std::string& name) {
     return -1;
 }
 
-TTypeInfo MakeOrdinalType(TTypeKind kind, std::string name, TOrdType ordType, int32_t minValue,
-                          int32_t maxValue) {
+TTypeInfo MakeOrdinalType(TTypeKind kind, std::string name, TOrdType ordType, int32_t minValue, int32_t maxValue) {
     TTypeInfo t;
     t.Kind = kind;
     t.Name = std::move(name);
@@ -169,8 +170,7 @@ TTypeInfo MakeOrdinalType(TTypeKind kind, std::string name, TOrdType ordType, in
 }
 
 TTypeInfo MakeEnumType(std::string name, std::vector<std::string> names, TOrdType ordType) {
-    TTypeInfo t = MakeOrdinalType(tkEnumeration, std::move(name), ordType, 0,
-                                  static_cast<int32_t>(names.size()) - 1);
+    TTypeInfo t = MakeOrdinalType(tkEnumeration, std::move(name), ordType, 0, static_cast<int32_t>(names.size()) - 1);
     t.EnumNames = std::move(names);
     return t;
 }

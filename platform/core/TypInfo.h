@@ -126,10 +126,8 @@ std::string GetEnumName(PTypeInfo type, int value);
 int GetEnumValue(PTypeInfo type, const std::string& name);
 
 // Builders of type descriptions for the declarations beside each type.
-TTypeInfo MakeOrdinalType(TTypeKind kind, std::string name, TOrdType ordType, int32_t minValue,
-                          int32_t maxValue);
-TTypeInfo MakeEnumType(std::string name, std::vector<std::string> names,
-                       TOrdType ordType = otUByte);
+TTypeInfo MakeOrdinalType(TTypeKind kind, std::string name, TOrdType ordType, int32_t minValue, int32_t maxValue);
+TTypeInfo MakeEnumType(std::string name, std::vector<std::string> names, TOrdType ordType = otUByte);
 // A subrange of an enumeration: the base's names, a narrower range.
 TTypeInfo MakeEnumSubrange(std::string name, PTypeInfo base, int32_t minValue, int32_t maxValue);
 TTypeInfo MakeSetType(std::string name, PTypeInfo elementType);

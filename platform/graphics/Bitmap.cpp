@@ -150,8 +150,10 @@ void TBitmap::LoadFromResourceName(const std::string& name) {
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = file.readAll();
         const std::span data(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
-        if (path.endsWith(".xpm", Qt::CaseInsensitive)) TakeDecoded(DecodeXpm(data));
-        else LoadFromBytes(data);
+        if (path.endsWith(".xpm", Qt::CaseInsensitive))
+            TakeDecoded(DecodeXpm(data));
+        else
+            LoadFromBytes(data);
         return;
     }
     throw EInvalidGraphicOperation(Format("Resource %s not found", name));
@@ -165,7 +167,8 @@ void TBitmap::Assign(const TPersistent* source) {
     }
     if (const auto* bitmap = dynamic_cast<const TBitmap*>(source)) {
         if (bitmap == this) return;
-        HBITMAP handle = bitmap->FHandle ? CreateBitmapFromPixels(ReadBitmapPixels(bitmap->FHandle), bitmap->FMonochrome) : nullptr;
+        HBITMAP handle =
+            bitmap->FHandle ? CreateBitmapFromPixels(ReadBitmapPixels(bitmap->FHandle), bitmap->FMonochrome) : nullptr;
         ReplaceHandle(handle, bitmap->FWidth, bitmap->FHeight);
         FMonochrome = bitmap->FMonochrome;
         FPixelFormat = bitmap->FPixelFormat;

@@ -20,9 +20,9 @@ void ValidateBmp(const TByteReader& in, int& bitCount, bool& monochrome) {
     const uint32_t pixelOffset = in.U32(10);
     const uint32_t headerSize = in.U32(kFileHeaderSize);
     const bool core = headerSize == 12;
-    in.Require(core || headerSize == 40 || headerSize == 52 || headerSize == 56 || headerSize == 108 ||
-                   headerSize == 124,
-               "unknown header size");
+    in.Require(
+        core || headerSize == 40 || headerSize == 52 || headerSize == 56 || headerSize == 108 || headerSize == 124,
+        "unknown header size");
     const int64_t width = core ? in.U16(18) : in.I32(18);
     const int64_t height = core ? in.U16(20) : in.I32(22);
     const uint16_t planes = core ? in.U16(22) : in.U16(26);
@@ -41,7 +41,8 @@ void ValidateBmp(const TByteReader& in, int& bitCount, bool& monochrome) {
                "unsupported compression");
     in.Require(pixelOffset <= in.Size(), "pixel data lies outside the file");
 
-    const size_t paletteOffset = kFileHeaderSize + headerSize + (!core && compression == kBiBitfields && headerSize == 40 ? 12 : 0);
+    const size_t paletteOffset =
+        kFileHeaderSize + headerSize + (!core && compression == kBiBitfields && headerSize == 40 ? 12 : 0);
     const size_t entrySize = core ? 3 : 4;
     size_t paletteSize = 0;
     if (bitCount <= 8) {
@@ -51,9 +52,9 @@ void ValidateBmp(const TByteReader& in, int& bitCount, bool& monochrome) {
         in.Require(paletteOffset + paletteSize * entrySize <= pixelOffset, "palette overlaps the pixel data");
     }
     if (compression == kBiRgb || compression == kBiBitfields)
-        in.Require(static_cast<uint64_t>(RowBytes(width, bitCount)) * static_cast<uint64_t>(rows) <=
-                       in.Size() - pixelOffset,
-                   "the pixel data is truncated");
+        in.Require(
+            static_cast<uint64_t>(RowBytes(width, bitCount)) * static_cast<uint64_t>(rows) <= in.Size() - pixelOffset,
+            "the pixel data is truncated");
 
     monochrome = false;
     if (bitCount == 1 && paletteSize == 2) {
@@ -132,7 +133,8 @@ TDecodedBmp DecodeBmp(std::span<const uint8_t> data) {
     if (!image.loadFromData(data.data(), static_cast<int>(data.size()), "BMP") || image.isNull())
         in.Fail("the pixel data cannot be decoded");
     image = image.convertToFormat(QImage::Format_RGB32);
-    result.Pixels = PixelsFromRows(image.width(), image.height(), image.constBits(), static_cast<size_t>(image.bytesPerLine()));
+    result.Pixels =
+        PixelsFromRows(image.width(), image.height(), image.constBits(), static_cast<size_t>(image.bytesPerLine()));
     return result;
 }
 

@@ -26,10 +26,14 @@ public:
     }
     int32_t I32(size_t offset) const { return static_cast<int32_t>(U32(offset)); }
     // `length` bytes from `offset`, all inside the data.
-    std::span<const uint8_t> Bytes(size_t offset, size_t length) const { return FData.subspan(Check(offset, length), length); }
+    std::span<const uint8_t> Bytes(size_t offset, size_t length) const {
+        return FData.subspan(Check(offset, length), length);
+    }
 
     // Raises "<kind> is not valid: <reason>".
-    [[noreturn]] void Fail(const std::string& reason) const { throw EInvalidGraphic(FKind + " is not valid: " + reason); }
+    [[noreturn]] void Fail(const std::string& reason) const {
+        throw EInvalidGraphic(FKind + " is not valid: " + reason);
+    }
     void Require(bool condition, const std::string& reason) const {
         if (!condition) Fail(reason);
     }

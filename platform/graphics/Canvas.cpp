@@ -1,8 +1,8 @@
 #include "graphics/Canvas.h"
 
 #include "core/ClassBuilder.h"
-#include "graphics/GraphicErrors.h"
 #include "graphics/Graphic.h"
+#include "graphics/GraphicErrors.h"
 #include "windowing/DeviceContext.h"
 #include "windowing/Drawing.h"
 #include "windowing/TextDrawing.h"

@@ -112,17 +112,21 @@ private:
     }
     void Select() {
         const uint32_t index = FIn.U32(8);
-        if (index & kStockObject) Add({.Op = TMetaOp::SelectStock, .X = static_cast<int32_t>(index & ~kStockObject)});
-        else Add({.Op = TMetaOp::Select, .X = Slot(index)});
+        if (index & kStockObject)
+            Add({.Op = TMetaOp::SelectStock, .X = static_cast<int32_t>(index & ~kStockObject)});
+        else
+            Add({.Op = TMetaOp::Select, .X = Slot(index)});
     }
     void Points(TMetaOp op, size_t coordinateBytes) {
         const uint32_t count = FIn.U32(24);
-        FIn.Require(count <= kMaxPolyPoints && count * coordinateBytes * 2 <= FIn.Size() - 28, "point count out of range");
+        FIn.Require(count <= kMaxPolyPoints && count * coordinateBytes * 2 <= FIn.Size() - 28,
+                    "point count out of range");
         TMetaCommand c{.Op = op};
         c.Points.resize(count);
         for (uint32_t i = 0; i < count; ++i) {
             const size_t at = 28 + i * coordinateBytes * 2;
-            c.Points[i] = coordinateBytes == 4 ? POINT{FIn.I32(at), FIn.I32(at + 4)} : POINT{FIn.I16(at), FIn.I16(at + 2)};
+            c.Points[i] =
+                coordinateBytes == 4 ? POINT{FIn.I32(at), FIn.I32(at + 4)} : POINT{FIn.I16(at), FIn.I16(at + 2)};
         }
         Add(std::move(c));
     }
@@ -209,8 +213,9 @@ TMetafileContent DecodeEmf(std::span<const uint8_t> data) {
     const int64_t frameWidth = static_cast<int64_t>(frame.right) - frame.left;
     const int64_t frameHeight = static_cast<int64_t>(frame.bottom) - frame.top;
     if (frameWidth > 0 && frameHeight > 0) {
-        content.Frame = RECT{toDevice(frame.left, deviceX, millimetresX), toDevice(frame.top, deviceY, millimetresY),
-                             toDevice(frame.right, deviceX, millimetresX), toDevice(frame.bottom, deviceY, millimetresY)};
+        content.Frame =
+            RECT{toDevice(frame.left, deviceX, millimetresX), toDevice(frame.top, deviceY, millimetresY),
+                 toDevice(frame.right, deviceX, millimetresX), toDevice(frame.bottom, deviceY, millimetresY)};
         content.Width = static_cast<int>(frameWidth * 96 / 2540);
         content.Height = static_cast<int>(frameHeight * 96 / 2540);
     } else {

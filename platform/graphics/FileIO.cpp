@@ -22,8 +22,8 @@ std::vector<uint8_t> ReadFileBytes(const std::string& fileName) {
 }
 
 void WriteFileBytes(const std::string& fileName, const std::vector<uint8_t>& bytes) {
-    const TFileReplaceResult result =
-        ReplaceFileContents(fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0666);
+    const TFileReplaceResult result = ReplaceFileContents(
+        fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0666);
     if (result.FailedAt == TFileReplaceResult::frCreate)
         throw EFileError(Format("Cannot create file \"%s\". %s", fileName, std::strerror(result.Error)));
     if (!result.Ok()) throw EFileError(Format("Cannot write file \"%s\". %s", fileName, std::strerror(result.Error)));

@@ -49,26 +49,14 @@ void TFont::Assign(const TPersistent* source) {
     Changed();
 }
 
-void TFont::SetName(const std::string& name) {
-    SetField(FName, name);
-}
-void TFont::SetHeight(int height) {
-    SetField(FHeight, height);
-}
+void TFont::SetName(const std::string& name) { SetField(FName, name); }
+void TFont::SetHeight(int height) { SetField(FHeight, height); }
 int TFont::GetSize() const { return static_cast<int>(std::lround(-FHeight * 72.0 / 96.0)); }
 void TFont::SetSize(int size) { SetHeight(-static_cast<int>(std::lround(size * 96.0 / 72.0))); }
-void TFont::SetStyle(TFontStyles style) {
-    SetField(FStyle, style);
-}
-void TFont::SetColor(TColor color) {
-    SetField(FColor, color);
-}
-void TFont::SetCharset(TFontCharset charset) {
-    SetField(FCharset, charset);
-}
-void TFont::SetPitch(TFontPitch pitch) {
-    SetField(FPitch, pitch);
-}
+void TFont::SetStyle(TFontStyles style) { SetField(FStyle, style); }
+void TFont::SetColor(TColor color) { SetField(FColor, color); }
+void TFont::SetCharset(TFontCharset charset) { SetField(FCharset, charset); }
+void TFont::SetPitch(TFontPitch pitch) { SetField(FPitch, pitch); }
 
 HGDIOBJ TFont::CreateHandle() const {
     LOGFONT lf;

@@ -59,7 +59,8 @@ TGraphicClass GraphicClassOfExtension(const std::string& extension) {
 std::unique_ptr<TGraphic> CreateGraphic(TGraphicClass graphicClass) {
     std::unique_ptr<TObject> object(graphicClass->Create(nullptr));
     auto* graphic = dynamic_cast<TGraphic*>(object.get());
-    if (!graphic) throw EInvalidGraphicOperation(Format("Cannot create a picture of class %s", graphicClass->ClassName()));
+    if (!graphic)
+        throw EInvalidGraphicOperation(Format("Cannot create a picture of class %s", graphicClass->ClassName()));
     object.release();
     return std::unique_ptr<TGraphic>(graphic);
 }

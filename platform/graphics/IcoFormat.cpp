@@ -52,7 +52,8 @@ TPixelBuffer DecodeIco(std::span<const uint8_t> data) {
     in.Require(kDirectorySize + count * kEntrySize <= in.Size(), "the directory is truncated");
     for (size_t i = 0; i < count; ++i) ValidateEntry(in, kDirectorySize + i * kEntrySize);
 
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
+    QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "ico");

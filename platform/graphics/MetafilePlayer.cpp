@@ -53,13 +53,13 @@ private:
         return FMapping.MapMode == kMapText || window == 0 ? 1.0 : double(viewport) / window;
     }
     int MapX(LONG x) const {
-        const double device =
-            (double(x) - FMapping.WindowOrg.x) * Ratio(FMapping.ViewportExt.x, FMapping.WindowExt.x) + FMapping.ViewportOrg.x;
+        const double device = (double(x) - FMapping.WindowOrg.x) * Ratio(FMapping.ViewportExt.x, FMapping.WindowExt.x) +
+                              FMapping.ViewportOrg.x;
         return DrawingCoordinate(FDest.left + (device - FContent.Frame.left) * FrameScaleX());
     }
     int MapY(LONG y) const {
-        const double device =
-            (double(y) - FMapping.WindowOrg.y) * Ratio(FMapping.ViewportExt.y, FMapping.WindowExt.y) + FMapping.ViewportOrg.y;
+        const double device = (double(y) - FMapping.WindowOrg.y) * Ratio(FMapping.ViewportExt.y, FMapping.WindowExt.y) +
+                              FMapping.ViewportOrg.y;
         return DrawingCoordinate(FDest.top + (device - FContent.Frame.top) * FrameScaleY());
     }
     POINT Map(POINT p) const { return POINT{MapX(p.x), MapY(p.y)}; }
@@ -136,8 +136,10 @@ private:
                 std::vector<POINT> points;
                 points.reserve(c.Points.size());
                 for (POINT p : c.Points) points.push_back(Map(p));
-                if (c.Op == TMetaOp::Polyline) Polyline(FDC, points.data(), static_cast<int>(points.size()));
-                else Polygon(FDC, points.data(), static_cast<int>(points.size()));
+                if (c.Op == TMetaOp::Polyline)
+                    Polyline(FDC, points.data(), static_cast<int>(points.size()));
+                else
+                    Polygon(FDC, points.data(), static_cast<int>(points.size()));
                 break;
             }
             case TMetaOp::Text: {

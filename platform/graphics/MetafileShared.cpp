@@ -1,5 +1,5 @@
-#include "graphics/BmpFormat.h"
 #include <algorithm>
+#include "graphics/BmpFormat.h"
 #include "graphics/ByteReader.h"
 #include "graphics/MetafileRecords.h"
 
@@ -22,10 +22,9 @@ TPixelBuffer DecodeDib(std::span<const uint8_t> info, std::span<const uint8_t> b
 RECT DibSourceRect(const TPixelBuffer& pixels, int32_t x, int32_t y, int32_t width, int32_t height) {
     // Values a file gives may lie anywhere; the rectangle is worked out in 64 bits and kept
     // within 32, where the drawing clips it anyway.
-    const auto clamp = [](int64_t v) {
-        return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-    };
-    return RECT{x, clamp(int64_t{pixels.Height} - y - height), clamp(int64_t{x} + width), clamp(int64_t{pixels.Height} - y)};
+    const auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    return RECT{x, clamp(int64_t{pixels.Height} - y - height), clamp(int64_t{x} + width),
+                clamp(int64_t{pixels.Height} - y)};
 }
 
 LOGFONT DecodeLogFont(const TByteReader& in, size_t at, size_t integerBytes) {

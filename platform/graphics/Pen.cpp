@@ -20,10 +20,10 @@ PTypeInfo TypeInfo_TPenMode() {
 }
 
 int PenModeToROP2(TPenMode mode) {
-    static constexpr std::array<int, 16> kRop2{
-        R2_BLACK,       R2_WHITE,       R2_NOP,         R2_NOT,         R2_COPYPEN,  R2_NOTCOPYPEN,
-        R2_MERGEPENNOT, R2_MASKPENNOT,  R2_MERGENOTPEN, R2_MASKNOTPEN,  R2_MERGEPEN, R2_NOTMERGEPEN,
-        R2_MASKPEN,     R2_NOTMASKPEN,  R2_XORPEN,      R2_NOTXORPEN};
+    static constexpr std::array<int, 16> kRop2{R2_BLACK,       R2_WHITE,      R2_NOP,         R2_NOT,
+                                               R2_COPYPEN,     R2_NOTCOPYPEN, R2_MERGEPENNOT, R2_MASKPENNOT,
+                                               R2_MERGENOTPEN, R2_MASKNOTPEN, R2_MERGEPEN,    R2_NOTMERGEPEN,
+                                               R2_MASKPEN,     R2_NOTMASKPEN, R2_XORPEN,      R2_NOTXORPEN};
     return mode < kRop2.size() ? kRop2[mode] : R2_COPYPEN;
 }
 

@@ -62,7 +62,8 @@ HBITMAP CreateBitmapFromPixels(const TPixelBuffer& pixels, bool monochrome) {
     return CreateBitmap(pixels.Width, pixels.Height, 1, 1, bits.data());
 }
 
-void StretchPixels(HDC dc, const RECT& dest, const TPixelBuffer& pixels, const RECT& source, bool monochrome, DWORD rop) {
+void StretchPixels(HDC dc, const RECT& dest, const TPixelBuffer& pixels, const RECT& source, bool monochrome,
+                   DWORD rop) {
     if (pixels.Width == 0 || pixels.Height == 0) return;
     const auto limited = [](const RECT& r) {
         return RECT{DrawingCoordinate(r.left), DrawingCoordinate(r.top), DrawingCoordinate(r.right),

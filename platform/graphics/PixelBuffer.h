@@ -44,7 +44,8 @@ TPixelBuffer ReadBitmapPixels(HBITMAP bitmap);
 HBITMAP CreateBitmapFromPixels(const TPixelBuffer& pixels, bool monochrome);
 // Draws the pixels of `source` (in pixel coordinates) scaled into `dest` of the context with
 // the raster operation, through a temporary bitmap.
-void StretchPixels(HDC dc, const RECT& dest, const TPixelBuffer& pixels, const RECT& source, bool monochrome, DWORD rop);
+void StretchPixels(HDC dc, const RECT& dest, const TPixelBuffer& pixels, const RECT& source, bool monochrome,
+                   DWORD rop);
 // Draws the pixels scaled into `dest`, leaving the context as it is under every pixel for
 // which `transparent` holds.
 void StretchPixelsMasked(HDC dc, const RECT& dest, const TPixelBuffer& pixels,

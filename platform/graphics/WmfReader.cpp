@@ -199,12 +199,16 @@ private:
         FIn.Require(infoSize >= 12 && infoSize <= FIn.Size() - at, "bitmap header out of range");
         const uint16_t bitCount = infoSize == 12 ? FIn.U16(at + 10) : FIn.U16(at + 14);
         const uint32_t colorsUsed = infoSize >= 40 ? FIn.U32(at + 32) : 0;
-        const size_t paletteEntries = bitCount <= 8 ? (colorsUsed ? colorsUsed : (1u << std::min<uint16_t>(bitCount, 8))) : 0;
+        const size_t paletteEntries =
+            bitCount <= 8 ? (colorsUsed ? colorsUsed : (1u << std::min<uint16_t>(bitCount, 8))) : 0;
         const size_t infoBytes = infoSize + paletteEntries * (infoSize == 12 ? 3 : 4);
         FIn.Require(infoBytes <= FIn.Size() - at, "bitmap palette out of range");
         c.Pixels = DecodeDib(FIn.Bytes(at, infoBytes), FIn.Bytes(at + infoBytes, FIn.Size() - at - infoBytes));
-        if (hasUsage) c.Source = DibSourceRect(c.Pixels, sx, sy, sourceWidth, sourceHeight);
-        else c.Source = stretch ? RECT{sx, sy, sx + sourceWidth, sy + sourceHeight} : RECT{sx, sy, sx + width, sy + height};
+        if (hasUsage)
+            c.Source = DibSourceRect(c.Pixels, sx, sy, sourceWidth, sourceHeight);
+        else
+            c.Source =
+                stretch ? RECT{sx, sy, sx + sourceWidth, sy + sourceHeight} : RECT{sx, sy, sx + width, sy + height};
         Add(std::move(c));
     }
 
@@ -220,7 +224,8 @@ RECT RecordedFrame(const TByteReader& file, const TMetafileContent& content) {
     std::optional<POINT> origin, extent;
     RECT drawn{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     const auto cover = [&](int32_t x, int32_t y) {
-        drawn = RECT{std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x), std::max(drawn.bottom, y)};
+        drawn =
+            RECT{std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x), std::max(drawn.bottom, y)};
     };
     for (const TMetaCommand& c : content.Commands) {
         switch (c.Op) {
@@ -282,7 +287,8 @@ TMetafileContent DecodeWmf(std::span<const uint8_t> data) {
         offset += static_cast<size_t>(size);
     }
 
-    content.Frame = placeable ? RECT{file.I16(6), file.I16(8), file.I16(10), file.I16(12)} : RecordedFrame(file, content);
+    content.Frame =
+        placeable ? RECT{file.I16(6), file.I16(8), file.I16(10), file.I16(12)} : RecordedFrame(file, content);
     const uint16_t unitsPerInch = placeable ? file.U16(14) : 96;
     file.Require(unitsPerInch > 0, "zero units per inch");
     const int64_t boxWidth = static_cast<int64_t>(content.Frame.right) - content.Frame.left;

@@ -87,10 +87,7 @@ public:
 };
 
 // What WM_GETOBJECT answers for `object`.
-inline LRESULT AccessibleObjectResult(const AccessibleObject& object)
-{
-    return reinterpret_cast<LRESULT>(&object);
-}
+inline LRESULT AccessibleObjectResult(const AccessibleObject& object) { return reinterpret_cast<LRESULT>(&object); }
 
 // Events NotifyWinEvent announces; `child` is CHILDID_SELF or a child's number.
 inline constexpr DWORD EVENT_OBJECT_SHOW = 0x8002;

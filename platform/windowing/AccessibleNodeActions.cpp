@@ -12,8 +12,7 @@ struct ActionName {
     QString name;
 };
 
-const std::vector<ActionName>& ActionNames()
-{
+const std::vector<ActionName>& ActionNames() {
     static const std::vector<ActionName> names{
         {AccessibleAction::Press, QAccessibleActionInterface::pressAction()},
         {AccessibleAction::Toggle, QAccessibleActionInterface::toggleAction()},
@@ -25,35 +24,28 @@ const std::vector<ActionName>& ActionNames()
 }
 
 // A window that can take the focus offers to take it, whatever its object offers.
-unsigned ActionsOf(const AccessibleInfo& info, LONG childId)
-{
+unsigned ActionsOf(const AccessibleInfo& info, LONG childId) {
     unsigned actions = info.actions;
     if (childId == CHILDID_SELF && (info.state & STATE_SYSTEM_FOCUSABLE))
         actions |= ActionBit(AccessibleAction::SetFocus);
     return actions;
 }
-}
+}  // namespace
 
-QStringList AccessibleNode::actionNames() const
-{
+QStringList AccessibleNode::actionNames() const {
     QStringList names;
-    if (!isValid())
-        return names;
+    if (!isValid()) return names;
     const unsigned actions = ActionsOf(Info(), childId);
     for (const ActionName& a : ActionNames())
-        if (actions & ActionBit(a.action))
-            names << a.name;
+        if (actions & ActionBit(a.action)) names << a.name;
     return names;
 }
 
-void AccessibleNode::doAction(const QString& actionName)
-{
-    if (!isValid())
-        return;
+void AccessibleNode::doAction(const QString& actionName) {
+    if (!isValid()) return;
     const unsigned actions = ActionsOf(Info(), childId);
     for (const ActionName& a : ActionNames()) {
-        if (a.name != actionName || !(actions & ActionBit(a.action)))
-            continue;
+        if (a.name != actionName || !(actions & ActionBit(a.action))) continue;
         if (!AccessibleObjectOf(hwnd).DoAction(hwnd, childId, a.action) && a.action == AccessibleAction::SetFocus)
             ::SetFocus(hwnd);
         return;

@@ -10,23 +10,19 @@ QAccessibleInterface* AccessibleNode::caption() const { return nullptr; }
 
 QAccessibleInterface* AccessibleNode::summary() const { return nullptr; }
 
-QAccessibleInterface* AccessibleNode::cellAt(int row, int column) const
-{
+QAccessibleInterface* AccessibleNode::cellAt(int row, int column) const {
     const int columns = TableColumns();
-    if (row < 0 || column < 0 || column >= columns || row >= rowCount())
-        return nullptr;
+    if (row < 0 || column < 0 || column >= columns || row >= rowCount()) return nullptr;
     return AccessibleNodeFor(hwnd, row * columns + column + 1);
 }
 
 int AccessibleNode::selectedCellCount() const { return int(selectedCells().size()); }
 
-QList<QAccessibleInterface*> AccessibleNode::selectedCells() const
-{
+QList<QAccessibleInterface*> AccessibleNode::selectedCells() const {
     QList<QAccessibleInterface*> cells;
     const int columns = TableColumns();
     for (int row : selectedRows())
-        for (int column = 0; column < columns; ++column)
-            cells << cellAt(row, column);
+        for (int column = 0; column < columns; ++column) cells << cellAt(row, column);
     return cells;
 }
 
@@ -40,21 +36,18 @@ int AccessibleNode::selectedRowCount() const { return int(selectedRows().size())
 
 int AccessibleNode::columnCount() const { return TableColumns(); }
 
-int AccessibleNode::rowCount() const
-{
+int AccessibleNode::rowCount() const {
     const int columns = TableColumns();
     return columns > 0 ? AccessibleObjectOf(hwnd).ChildCount(hwnd) / columns : 0;
 }
 
 QList<int> AccessibleNode::selectedColumns() const { return {}; }
 
-QList<int> AccessibleNode::selectedRows() const
-{
+QList<int> AccessibleNode::selectedRows() const {
     QList<int> rows;
     const int columns = TableColumns();
     for (int row = 0; row < rowCount(); ++row)
-        if (DescribeAccessible(hwnd, row * columns + 1).state & STATE_SYSTEM_SELECTED)
-            rows << row;
+        if (DescribeAccessible(hwnd, row * columns + 1).state & STATE_SYSTEM_SELECTED) rows << row;
     return rows;
 }
 
@@ -79,14 +72,12 @@ QList<QAccessibleInterface*> AccessibleNode::columnHeaderCells() const { return 
 
 QList<QAccessibleInterface*> AccessibleNode::rowHeaderCells() const { return {}; }
 
-int AccessibleNode::columnIndex() const
-{
+int AccessibleNode::columnIndex() const {
     const int columns = TableColumns();
     return columns > 0 ? (childId - 1) % columns : -1;
 }
 
-int AccessibleNode::rowIndex() const
-{
+int AccessibleNode::rowIndex() const {
     const int columns = TableColumns();
     return columns > 0 ? (childId - 1) / columns : -1;
 }

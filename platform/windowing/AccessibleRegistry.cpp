@@ -9,14 +9,12 @@
 namespace {
 // Nodes of child windows and of drawn children; a top-level window's node belongs to its
 // host widget, and Qt drops it with the widget.
-std::map<std::pair<HWND, LONG>, QAccessible::Id>& Nodes()
-{
+std::map<std::pair<HWND, LONG>, QAccessible::Id>& Nodes() {
     static std::map<std::pair<HWND, LONG>, QAccessible::Id> nodes;
     return nodes;
 }
 
-void Forget(HWND hwnd, LONG from)
-{
+void Forget(HWND hwnd, LONG from) {
     auto& nodes = Nodes();
     auto it = nodes.lower_bound({hwnd, from});
     while (it != nodes.end() && it->first.first == hwnd) {
@@ -30,23 +28,18 @@ void Forget(HWND hwnd, LONG from)
     }
 }
 
-QAccessibleInterface* HostFactory(const QString&, QObject* object)
-{
+QAccessibleInterface* HostFactory(const QString&, QObject* object) {
     auto* host = dynamic_cast<HostWidget*>(object);
     return host && host->window ? new AccessibleNode(host->window, CHILDID_SELF, host) : nullptr;
 }
-}
+}  // namespace
 
-QAccessibleInterface* AccessibleNodeFor(HWND hwnd, LONG child)
-{
+QAccessibleInterface* AccessibleNodeFor(HWND hwnd, LONG child) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return nullptr;
-    if (child == CHILDID_SELF && w->host)
-        return QAccessible::queryAccessibleInterface(w->host.get());
+    if (!w) return nullptr;
+    if (child == CHILDID_SELF && w->host) return QAccessible::queryAccessibleInterface(w->host.get());
     auto& nodes = Nodes();
-    if (auto it = nodes.find({hwnd, child}); it != nodes.end())
-        return QAccessible::accessibleInterface(it->second);
+    if (auto it = nodes.find({hwnd, child}); it != nodes.end()) return QAccessible::accessibleInterface(it->second);
     auto* node = new AccessibleNode(hwnd, child);
     nodes.emplace(std::pair{hwnd, child}, QAccessible::registerAccessibleInterface(node));
     return node;
@@ -54,14 +47,11 @@ QAccessibleInterface* AccessibleNodeFor(HWND hwnd, LONG child)
 
 void ForgetAccessibleChildren(HWND hwnd) { Forget(hwnd, CHILDID_SELF + 1); }
 
-void ForgetAccessibleWindow(HWND hwnd)
-{
-    if (!Nodes().empty())
-        Forget(hwnd, CHILDID_SELF);
+void ForgetAccessibleWindow(HWND hwnd) {
+    if (!Nodes().empty()) Forget(hwnd, CHILDID_SELF);
 }
 
-void InstallAccessibility()
-{
+void InstallAccessibility() {
     QAccessible::installFactory(HostFactory);
     WatchAccessibilityActivation();
 }

@@ -3,19 +3,16 @@
 #include "windowing/RasterOps.h"
 
 namespace {
-QRect Normalized(const Target& t, int x, int y, int width, int height)
-{
+QRect Normalized(const Target& t, int x, int y, int width, int height) {
     return ToImageRect(t, std::min(x, x + width), std::min(y, y + height), std::max(x, x + width),
                        std::max(y, y + height));
 }
-}
+}  // namespace
 
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
-                int srcHeight, DWORD rop)
-{
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth, int srcHeight,
+                DWORD rop) {
     auto d = ResolveTarget(dest);
-    if (!d)
-        return FALSE;
+    if (!d) return FALSE;
     const unsigned code = Rop3Code(rop);
     const QRect area = Normalized(*d, x, y, width, height);
     // The source is sampled per destination pixel (nearest pixel, mirrored as the signs of the
@@ -31,8 +28,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     QRgb srcBk = 0;
     if (Rop3UsesSource(code)) {
         auto s = ResolveTarget(src);
-        if (!s)
-            return FALSE;
+        if (!s) return FALSE;
         from = ToImage(*s, std::min(srcX, srcX + srcWidth), std::min(srcY, srcY + srcHeight));
         source = s->image;
         if (s->image == d->image) {
@@ -49,14 +45,11 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     auto sample = [&](int px, int py) -> QRgb {
         int dx = px - area.left();
         int dy = py - area.top();
-        if (flipX)
-            dx = area.width() - 1 - dx;
-        if (flipY)
-            dy = area.height() - 1 - dy;
+        if (flipX) dx = area.width() - 1 - dx;
+        if (flipY) dy = area.height() - 1 - dy;
         const qint64 sx = from.x() + (2 * qint64(dx) + 1) * srcW / (2 * qint64(area.width()));
         const qint64 sy = from.y() + (2 * qint64(dy) + 1) * srcH / (2 * qint64(area.height()));
-        if (sx < 0 || sy < 0 || sx >= source->width() || sy >= source->height())
-            return 0;
+        if (sx < 0 || sy < 0 || sx >= source->width() || sy >= source->height()) return 0;
         return source->pixel(int(sx), int(sy));
     };
     const QRgb destText = ToRgb(d->dc->state.textColor);
@@ -73,14 +66,12 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
         }
         const QRgb pattern = Rop3UsesPattern(code) ? BrushPixel(brush, *d, px, py).value_or(pixel) : 0;
         pixel = Rop3(code, pattern, value, pixel);
-        if (d->mono)
-            pixel = SnapMono(pixel);
+        if (d->mono) pixel = SnapMono(pixel);
     });
     Present(*d, area);
     return TRUE;
 }
 
-BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop)
-{
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {
     return StretchBlt(dest, x, y, width, height, src, srcX, srcY, width, height, rop);
 }

@@ -12,24 +12,19 @@ constexpr UINT BlinkTime = 530;
 
 CaretState& Caret() { return *Sys().caret; }
 
-void Refresh()
-{
+void Refresh() {
     CaretState& c = Caret();
-    if (!c.owner)
-        return;
+    if (!c.owner) return;
     WindowData* top = TopLevelOf(c.owner);
-    if (top->host)
-        top->host->update();
+    if (top->host) top->host->update();
 }
 
-bool OwnedBy(HWND hwnd)
-{
+bool OwnedBy(HWND hwnd) {
     CaretState& c = Caret();
     return c.owner && (!hwnd || c.owner == hwnd);
 }
 
-void RestartBlink()
-{
+void RestartBlink() {
     CaretState& c = Caret();
     c.blinkOn = true;
     if (c.hideCount == 0)
@@ -38,29 +33,23 @@ void RestartBlink()
         c.blink->stop();
     Refresh();
 }
-}
+}  // namespace
 
-QRect CaretRectInTopLevel(bool ignoreBlink)
-{
+QRect CaretRectInTopLevel(bool ignoreBlink) {
     CaretState& c = Caret();
-    if (!c.owner || c.hideCount > 0 || !(c.blinkOn || ignoreBlink))
-        return QRect();
+    if (!c.owner || c.hideCount > 0 || !(c.blinkOn || ignoreBlink)) return QRect();
     const QPoint clientOrigin = OriginInTopLevel(c.owner) + ClientRectInWindow(c.owner).topLeft();
     const QRect caret(clientOrigin + c.pos, QSize(c.width, c.height));
     return VisibleRegion(c.owner, true).intersected(caret).boundingRect();
 }
 
-void DestroyCaretOf(WindowData* w)
-{
-    if (Caret().owner == w)
-        DestroyCaret();
+void DestroyCaretOf(WindowData* w) {
+    if (Caret().owner == w) DestroyCaret();
 }
 
-BOOL CreateCaret(HWND hwnd, HBITMAP, int width, int height)
-{
+BOOL CreateCaret(HWND hwnd, HBITMAP, int width, int height) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return FALSE;
+    if (!w) return FALSE;
     DestroyCaret();
     CaretState& c = Caret();
     c.owner = w;
@@ -79,23 +68,18 @@ BOOL CreateCaret(HWND hwnd, HBITMAP, int width, int height)
     return TRUE;
 }
 
-BOOL DestroyCaret()
-{
+BOOL DestroyCaret() {
     CaretState& c = Caret();
-    if (!c.owner)
-        return FALSE;
+    if (!c.owner) return FALSE;
     Refresh();
     c.owner = nullptr;
-    if (c.blink)
-        c.blink->stop();
+    if (c.blink) c.blink->stop();
     return TRUE;
 }
 
-BOOL SetCaretPos(int x, int y)
-{
+BOOL SetCaretPos(int x, int y) {
     CaretState& c = Caret();
-    if (!c.owner)
-        return FALSE;
+    if (!c.owner) return FALSE;
     Refresh();
     c.pos = QPoint(x, y);
     RestartBlink();
@@ -104,30 +88,24 @@ BOOL SetCaretPos(int x, int y)
     return TRUE;
 }
 
-BOOL GetCaretPos(POINT* p)
-{
+BOOL GetCaretPos(POINT* p) {
     CaretState& c = Caret();
-    if (!c.owner || !p)
-        return FALSE;
+    if (!c.owner || !p) return FALSE;
     *p = POINT{c.pos.x(), c.pos.y()};
     return TRUE;
 }
 
-BOOL ShowCaret(HWND hwnd)
-{
+BOOL ShowCaret(HWND hwnd) {
     CaretState& c = Caret();
-    if (!OwnedBy(hwnd) || c.hideCount == 0)
-        return FALSE;
+    if (!OwnedBy(hwnd) || c.hideCount == 0) return FALSE;
     --c.hideCount;
     RestartBlink();
     return TRUE;
 }
 
-BOOL HideCaret(HWND hwnd)
-{
+BOOL HideCaret(HWND hwnd) {
     CaretState& c = Caret();
-    if (!OwnedBy(hwnd))
-        return FALSE;
+    if (!OwnedBy(hwnd)) return FALSE;
     ++c.hideCount;
     RestartBlink();
     return TRUE;

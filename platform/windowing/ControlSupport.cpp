@@ -10,28 +10,23 @@
 #include "windowing/TextDrawing.h"
 #include "windowing/WindowApi.h"
 
-HWND CreationParent(LPARAM createStruct)
-{
+HWND CreationParent(LPARAM createStruct) {
     return createStruct ? reinterpret_cast<const CREATESTRUCT*>(createStruct)->hwndParent : nullptr;
 }
 
-void NotifyOwner(HWND owner, HWND control, WORD code)
-{
+void NotifyOwner(HWND owner, HWND control, WORD code) {
     if (owner && IsWindow(owner))
         SendMessage(owner, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code), reinterpret_cast<LPARAM>(control));
 }
 
-void EndMouseTracking(HWND hwnd, bool& tracking)
-{
-    if (tracking && GetCapture() == hwnd)
-        ReleaseCapture();
+void EndMouseTracking(HWND hwnd, bool& tracking) {
+    if (tracking && GetCapture() == hwnd) ReleaseCapture();
     tracking = false;
 }
 
 HFONT ControlFont(HFONT font) { return font ? font : GetStockObject(DEFAULT_GUI_FONT); }
 
-int FontHeight(HFONT font)
-{
+int FontHeight(HFONT font) {
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, ControlFont(font));
     TEXTMETRIC tm;
@@ -41,8 +36,7 @@ int FontHeight(HFONT font)
     return tm.tmHeight;
 }
 
-ControlDC::ControlDC(HWND hwnd, HFONT font, Use use, WPARAM paintDC) : FWindow(hwnd)
-{
+ControlDC::ControlDC(HWND hwnd, HFONT font, Use use, WPARAM paintDC) : FWindow(hwnd) {
     if (use == Use::Paint && paintDC) {
         FDC = reinterpret_cast<HDC>(paintDC);
     } else if (use == Use::Paint) {
@@ -56,17 +50,13 @@ ControlDC::ControlDC(HWND hwnd, HFONT font, Use use, WPARAM paintDC) : FWindow(h
     SelectObject(FDC, ControlFont(font));
 }
 
-ControlDC::~ControlDC()
-{
+ControlDC::~ControlDC() {
     RestoreDC(FDC, FSaved);
-    if (FBegun)
-        EndPaint(FWindow, &FPaint);
-    if (FReleased)
-        ReleaseDC(FWindow, FDC);
+    if (FBegun) EndPaint(FWindow, &FPaint);
+    if (FReleased) ReleaseDC(FWindow, FDC);
 }
 
-HBRUSH ControlColors(HWND owner, HWND control, HDC dc, UINT msg, int backIndex, int textIndex)
-{
+HBRUSH ControlColors(HWND owner, HWND control, HDC dc, UINT msg, int backIndex, int textIndex) {
     SetTextColor(dc, GetSysColor(textIndex));
     SetBkColor(dc, GetSysColor(backIndex));
     LRESULT brush = 0;
@@ -75,33 +65,27 @@ HBRUSH ControlColors(HWND owner, HWND control, HDC dc, UINT msg, int backIndex, 
     return brush ? reinterpret_cast<HBRUSH>(brush) : GetSysColorBrush(backIndex);
 }
 
-std::u32string ToUtf32(std::string_view text)
-{
+std::u32string ToUtf32(std::string_view text) {
     const QList<uint> codes = QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4();
     return std::u32string(codes.begin(), codes.end());
 }
 
-std::string ToUtf8(std::u32string_view text)
-{
+std::string ToUtf8(std::u32string_view text) {
     return QString::fromUcs4(text.data(), qsizetype(text.size())).toStdString();
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix)
-{
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()))
         .startsWith(QString::fromUtf8(prefix.data(), qsizetype(prefix.size())), Qt::CaseInsensitive);
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
+bool EqualsNoCase(std::string_view a, std::string_view b) {
     return QString::fromUtf8(a.data(), qsizetype(a.size()))
                .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
 }
 
-LRESULT CopyOut(const std::string& text, LPARAM buffer)
-{
-    if (!buffer)
-        return LRESULT(text.size());
+LRESULT CopyOut(const std::string& text, LPARAM buffer) {
+    if (!buffer) return LRESULT(text.size());
     std::memcpy(reinterpret_cast<char*>(buffer), text.c_str(), text.size() + 1);
     return LRESULT(text.size());
 }

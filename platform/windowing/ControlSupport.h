@@ -31,42 +31,31 @@ public:
 
     // Runs a control's window procedure over its state; the messages every control answers
     // alike are answered here.
-    LRESULT Dispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, Handler handle)
-    {
-        if (msg == WM_NCCREATE)
-            FStates[hwnd] = std::make_unique<T>();
+    LRESULT Dispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, Handler handle) {
+        if (msg == WM_NCCREATE) FStates[hwnd] = std::make_unique<T>();
         auto it = FStates.find(hwnd);
         if (it == FStates.end() || msg == WM_NCCREATE || msg == WM_NCDESTROY) {
             const LRESULT result = DefWindowProc(hwnd, msg, wParam, lParam);
-            if (msg == WM_NCDESTROY)
-                FStates.erase(hwnd);
+            if (msg == WM_NCDESTROY) FStates.erase(hwnd);
             return result;
         }
         T& state = *it->second;
         switch (msg) {
-        case WM_CREATE:
-            state.owner = CreationParent(lParam);
-            break;
-        case WM_SETFONT:
-            state.font = reinterpret_cast<HFONT>(wParam);
-            if (lParam)
-                InvalidateRect(hwnd, nullptr, FALSE);
-            break;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(state.font);
-        case WM_ERASEBKGND:
-            // Painting covers the whole client area.
-            return 1;
-        case WM_ENABLE:
-            InvalidateRect(hwnd, nullptr, FALSE);
-            return 0;
-        default:
-            break;
+            case WM_CREATE: state.owner = CreationParent(lParam); break;
+            case WM_SETFONT:
+                state.font = reinterpret_cast<HFONT>(wParam);
+                if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
+                break;
+            case WM_GETFONT: return reinterpret_cast<LRESULT>(state.font);
+            case WM_ERASEBKGND:
+                // Painting covers the whole client area.
+                return 1;
+            case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+            default: break;
         }
         return handle(hwnd, state, msg, wParam, lParam);
     }
-    T* Find(HWND hwnd) const
-    {
+    T* Find(HWND hwnd) const {
         auto it = FStates.find(hwnd);
         return it == FStates.end() ? nullptr : it->second.get();
     }

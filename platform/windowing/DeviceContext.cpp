@@ -11,20 +11,17 @@ namespace {
 // "No clipping" as a region that holds any surface.
 const QRegion Everything(QRect(-0x8000, -0x8000, 0x10000, 0x10000));
 
-DcState* StateOf(HDC dc)
-{
+DcState* StateOf(HDC dc) {
     DeviceContextData* d = LookupDC(dc);
     return d ? &d->state : nullptr;
 }
 
 QPoint ToDevice(const DcState& s, int x, int y) { return QPoint(x, y) - s.windowOrg + s.viewportOrg; }
 
-QRect DeviceRect(const DcState& s, int left, int top, int right, int bottom)
-{
+QRect DeviceRect(const DcState& s, int left, int top, int right, int bottom) {
     const QPoint a = ToDevice(s, left, top);
     const QPoint b = ToDevice(s, right, bottom);
-    if (b.x() <= a.x() || b.y() <= a.y())
-        return QRect();
+    if (b.x() <= a.x() || b.y() <= a.y()) return QRect();
     // Coordinates from a file may lie far apart or near the ends of the int range: the
     // rectangle is kept within half the range, far beyond any surface, so that neither its
     // size nor moving it onto a surface can overflow.
@@ -34,63 +31,50 @@ QRect DeviceRect(const DcState& s, int left, int top, int right, int bottom)
 }
 
 // The region a DC may draw on, in device coordinates.
-QRegion EffectiveClip(HDC dc)
-{
+QRegion EffectiveClip(HDC dc) {
     const auto t = ResolveTarget(dc);
     return t ? t->clip.translated(-t->origin) : QRegion();
 }
 
 template <typename T, typename F>
-T Swap(HDC dc, F&& field, T value, T fail)
-{
+T Swap(HDC dc, F&& field, T value, T fail) {
     DcState* s = StateOf(dc);
-    if (!s)
-        return fail;
+    if (!s) return fail;
     T old = field(*s);
     field(*s) = value;
     return old;
 }
 
-void TakeBitmap(DeviceContextData* d, BitmapObject* previous)
-{
+void TakeBitmap(DeviceContextData* d, BitmapObject* previous) {
     auto* current = d->state.bitmap.as<BitmapObject>();
-    if (previous && previous != current && previous->selectedIn == d)
-        previous->selectedIn = nullptr;
-    if (current && !current->stock)
-        current->selectedIn = d;
+    if (previous && previous != current && previous->selectedIn == d) previous->selectedIn = nullptr;
+    if (current && !current->stock) current->selectedIn = d;
 }
-}
+}  // namespace
 
-DeviceContextData* LookupDC(HDC dc)
-{
-    if (!dc)
-        return nullptr;
+DeviceContextData* LookupDC(HDC dc) {
+    if (!dc) return nullptr;
     auto& dcs = Gdi().dcs;
     auto it = dcs.find(dc);
     return it == dcs.end() ? nullptr : it->second.get();
 }
 
-HDC AddDC(std::unique_ptr<DeviceContextData> dc)
-{
+HDC AddDC(std::unique_ptr<DeviceContextData> dc) {
     DeviceContextData* raw = dc.get();
     Gdi().dcs.emplace(raw, std::move(dc));
     return raw;
 }
 
-void RemoveDC(DeviceContextData* dc)
-{
-    if (auto* b = dc->state.bitmap.as<BitmapObject>(); b && b->selectedIn == dc)
-        b->selectedIn = nullptr;
+void RemoveDC(DeviceContextData* dc) {
+    if (auto* b = dc->state.bitmap.as<BitmapObject>(); b && b->selectedIn == dc) b->selectedIn = nullptr;
     Gdi().dcs.erase(dc);
 }
 
-void ReleaseWindowDCs(WindowData* w)
-{
+void ReleaseWindowDCs(WindowData* w) {
     std::erase_if(Gdi().dcs, [w](const auto& entry) { return entry.second->window == w; });
 }
 
-DcState DefaultState()
-{
+DcState DefaultState() {
     DcState s;
     s.pen = GdiRef(GetStockObject(BLACK_PEN));
     s.brush = GdiRef(GetStockObject(WHITE_BRUSH));
@@ -98,60 +82,49 @@ DcState DefaultState()
     return s;
 }
 
-std::optional<Target> ResolveTarget(HDC dc)
-{
+std::optional<Target> ResolveTarget(HDC dc) {
     DeviceContextData* d = LookupDC(dc);
-    if (!d)
-        return std::nullopt;
+    if (!d) return std::nullopt;
     Target t;
     t.dc = d;
     switch (d->kind) {
-    case DcKind::Memory: {
-        auto* b = d->state.bitmap.as<BitmapObject>();
-        t.image = &b->image;
-        t.mono = b->mono;
-        t.clip = QRegion(b->image.rect());
-        break;
+        case DcKind::Memory: {
+            auto* b = d->state.bitmap.as<BitmapObject>();
+            t.image = &b->image;
+            t.mono = b->mono;
+            t.clip = QRegion(b->image.rect());
+            break;
+        }
+        case DcKind::Screen: t.image = &Gdi().screenImage; break;
+        case DcKind::Window: {
+            WindowData* w = d->window;
+            if (!Lookup(w) || !TopLevelOf(w)->host) return std::nullopt;
+            t.image = &TopLevelOf(w)->host->image;
+            const QPoint windowOrigin = OriginInTopLevel(w);
+            const QPoint clientOrigin = windowOrigin + ClientRectInWindow(w).topLeft();
+            t.origin = d->wholeWindow ? windowOrigin : clientOrigin;
+            t.clip = VisibleRegion(w, !d->wholeWindow);
+            if (d->paintRegion) t.clip &= d->paintRegion->translated(clientOrigin);
+            break;
+        }
     }
-    case DcKind::Screen:
-        t.image = &Gdi().screenImage;
-        break;
-    case DcKind::Window: {
-        WindowData* w = d->window;
-        if (!Lookup(w) || !TopLevelOf(w)->host)
-            return std::nullopt;
-        t.image = &TopLevelOf(w)->host->image;
-        const QPoint windowOrigin = OriginInTopLevel(w);
-        const QPoint clientOrigin = windowOrigin + ClientRectInWindow(w).topLeft();
-        t.origin = d->wholeWindow ? windowOrigin : clientOrigin;
-        t.clip = VisibleRegion(w, !d->wholeWindow);
-        if (d->paintRegion)
-            t.clip &= d->paintRegion->translated(clientOrigin);
-        break;
-    }
-    }
-    if (d->state.clip)
-        t.clip &= d->state.clip->translated(t.origin);
+    if (d->state.clip) t.clip &= d->state.clip->translated(t.origin);
     return t;
 }
 
 QPoint ToImage(const Target& t, int x, int y) { return ToDevice(t.dc->state, x, y) + t.origin; }
 
-QRect ToImageRect(const Target& t, int left, int top, int right, int bottom)
-{
+QRect ToImageRect(const Target& t, int left, int top, int right, int bottom) {
     return DeviceRect(t.dc->state, left, top, right, bottom).translated(t.origin);
 }
 
-void Present(const Target& t, const QRect& imageArea)
-{
-    if (t.dc->kind != DcKind::Window)
-        return;
+void Present(const Target& t, const QRect& imageArea) {
+    if (t.dc->kind != DcKind::Window) return;
     if (HostWidget* host = TopLevelOf(t.dc->window)->host.get())
         host->UpdateImageArea(imageArea.intersected(t.clip.boundingRect()));
 }
 
-HDC CreateCompatibleDC(HDC)
-{
+HDC CreateCompatibleDC(HDC) {
     auto d = std::make_unique<DeviceContextData>();
     d->kind = DcKind::Memory;
     d->state = DefaultState();
@@ -159,142 +132,122 @@ HDC CreateCompatibleDC(HDC)
     return AddDC(std::move(d));
 }
 
-BOOL DeleteDC(HDC dc)
-{
+BOOL DeleteDC(HDC dc) {
     DeviceContextData* d = LookupDC(dc);
-    if (!d || d->kind != DcKind::Memory)
-        return FALSE;
+    if (!d || d->kind != DcKind::Memory) return FALSE;
     RemoveDC(d);
     return TRUE;
 }
 
-HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
-{
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     DeviceContextData* d = LookupDC(dc);
     GdiObject* o = LookupObject(object);
-    if (!d || !o)
-        return nullptr;
+    if (!d || !o) return nullptr;
     GdiRef* slot = nullptr;
     switch (o->kind) {
-    case GdiKind::Pen: slot = &d->state.pen; break;
-    case GdiKind::Brush: slot = &d->state.brush; break;
-    case GdiKind::Font: slot = &d->state.font; break;
-    case GdiKind::Region:
-        return reinterpret_cast<HGDIOBJ>(std::intptr_t(SelectClipRgn(dc, object)));
-    case GdiKind::Bitmap: {
-        auto* b = static_cast<BitmapObject*>(o);
-        if (d->kind != DcKind::Memory || (b->selectedIn && b->selectedIn != d))
-            return nullptr;
-        auto* previous = d->state.bitmap.as<BitmapObject>();
-        d->state.bitmap = GdiRef(o);
-        TakeBitmap(d, previous);
-        return previous;
-    }
+        case GdiKind::Pen: slot = &d->state.pen; break;
+        case GdiKind::Brush: slot = &d->state.brush; break;
+        case GdiKind::Font: slot = &d->state.font; break;
+        case GdiKind::Region: return reinterpret_cast<HGDIOBJ>(std::intptr_t(SelectClipRgn(dc, object)));
+        case GdiKind::Bitmap: {
+            auto* b = static_cast<BitmapObject*>(o);
+            if (d->kind != DcKind::Memory || (b->selectedIn && b->selectedIn != d)) return nullptr;
+            auto* previous = d->state.bitmap.as<BitmapObject>();
+            d->state.bitmap = GdiRef(o);
+            TakeBitmap(d, previous);
+            return previous;
+        }
     }
     GdiObject* old = slot->get();
     *slot = GdiRef(o);
     return old;
 }
 
-HGDIOBJ GetCurrentObject(HDC dc, UINT type)
-{
+HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
     DcState* s = StateOf(dc);
-    if (!s)
-        return nullptr;
+    if (!s) return nullptr;
     switch (type) {
-    case OBJ_CURRENT_PEN: return s->pen.get();
-    case OBJ_CURRENT_BRUSH: return s->brush.get();
-    case OBJ_CURRENT_FONT: return s->font.get();
-    case OBJ_CURRENT_BITMAP: return s->bitmap.get();
-    default: return nullptr;
+        case OBJ_CURRENT_PEN: return s->pen.get();
+        case OBJ_CURRENT_BRUSH: return s->brush.get();
+        case OBJ_CURRENT_FONT: return s->font.get();
+        case OBJ_CURRENT_BITMAP: return s->bitmap.get();
+        default: return nullptr;
     }
 }
 
-COLORREF SetTextColor(HDC dc, COLORREF color)
-{
-    return Swap<COLORREF>(dc, [](DcState& s) -> COLORREF& { return s.textColor; }, color, CLR_INVALID);
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+    return Swap<COLORREF>(
+        dc, [](DcState& s) -> COLORREF& { return s.textColor; }, color, CLR_INVALID);
 }
 
-COLORREF GetTextColor(HDC dc)
-{
+COLORREF GetTextColor(HDC dc) {
     DcState* s = StateOf(dc);
     return s ? s->textColor : CLR_INVALID;
 }
 
-COLORREF SetBkColor(HDC dc, COLORREF color)
-{
-    return Swap<COLORREF>(dc, [](DcState& s) -> COLORREF& { return s.bkColor; }, color, CLR_INVALID);
+COLORREF SetBkColor(HDC dc, COLORREF color) {
+    return Swap<COLORREF>(
+        dc, [](DcState& s) -> COLORREF& { return s.bkColor; }, color, CLR_INVALID);
 }
 
-COLORREF GetBkColor(HDC dc)
-{
+COLORREF GetBkColor(HDC dc) {
     DcState* s = StateOf(dc);
     return s ? s->bkColor : CLR_INVALID;
 }
 
-int SetBkMode(HDC dc, int mode)
-{
-    if (mode != TRANSPARENT && mode != OPAQUE)
-        return 0;
-    return Swap<int>(dc, [](DcState& s) -> int& { return s.bkMode; }, mode, 0);
+int SetBkMode(HDC dc, int mode) {
+    if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+    return Swap<int>(
+        dc, [](DcState& s) -> int& { return s.bkMode; }, mode, 0);
 }
 
-int GetBkMode(HDC dc)
-{
+int GetBkMode(HDC dc) {
     DcState* s = StateOf(dc);
     return s ? s->bkMode : 0;
 }
 
-int SetROP2(HDC dc, int mode)
-{
-    if (mode < R2_BLACK || mode > R2_WHITE)
-        return 0;
-    return Swap<int>(dc, [](DcState& s) -> int& { return s.rop2; }, mode, 0);
+int SetROP2(HDC dc, int mode) {
+    if (mode < R2_BLACK || mode > R2_WHITE) return 0;
+    return Swap<int>(
+        dc, [](DcState& s) -> int& { return s.rop2; }, mode, 0);
 }
 
-int GetROP2(HDC dc)
-{
+int GetROP2(HDC dc) {
     DcState* s = StateOf(dc);
     return s ? s->rop2 : 0;
 }
 
-int SetPolyFillMode(HDC dc, int mode)
-{
-    return Swap<int>(dc, [](DcState& s) -> int& { return s.polyFillMode; }, mode, 0);
+int SetPolyFillMode(HDC dc, int mode) {
+    return Swap<int>(
+        dc, [](DcState& s) -> int& { return s.polyFillMode; }, mode, 0);
 }
 
-UINT SetTextAlign(HDC dc, UINT align)
-{
-    return Swap<UINT>(dc, [](DcState& s) -> UINT& { return s.textAlign; }, align, 0);
+UINT SetTextAlign(HDC dc, UINT align) {
+    return Swap<UINT>(
+        dc, [](DcState& s) -> UINT& { return s.textAlign; }, align, 0);
 }
 
-UINT GetTextAlign(HDC dc)
-{
+UINT GetTextAlign(HDC dc) {
     DcState* s = StateOf(dc);
     return s ? s->textAlign : 0;
 }
 
 namespace {
-BOOL SetOrigin(HDC dc, QPoint DcState::*field, int x, int y, POINT* old)
-{
+BOOL SetOrigin(HDC dc, QPoint DcState::*field, int x, int y, POINT* old) {
     DcState* s = StateOf(dc);
-    if (!s)
-        return FALSE;
-    if (old)
-        *old = POINT{(s->*field).x(), (s->*field).y()};
+    if (!s) return FALSE;
+    if (old) *old = POINT{(s->*field).x(), (s->*field).y()};
     s->*field = QPoint(x, y);
     return TRUE;
 }
 
-BOOL GetOrigin(HDC dc, QPoint DcState::*field, POINT* org)
-{
+BOOL GetOrigin(HDC dc, QPoint DcState::*field, POINT* org) {
     DcState* s = StateOf(dc);
-    if (!s || !org)
-        return FALSE;
+    if (!s || !org) return FALSE;
     *org = POINT{(s->*field).x(), (s->*field).y()};
     return TRUE;
 }
-}
+}  // namespace
 
 BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* old) { return SetOrigin(dc, &DcState::viewportOrg, x, y, old); }
 BOOL GetViewportOrgEx(HDC dc, POINT* org) { return GetOrigin(dc, &DcState::viewportOrg, org); }
@@ -302,11 +255,9 @@ BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* old) { return SetOrigin(dc, &Dc
 BOOL GetWindowOrgEx(HDC dc, POINT* org) { return GetOrigin(dc, &DcState::windowOrg, org); }
 BOOL SetBrushOrgEx(HDC dc, int x, int y, POINT* old) { return SetOrigin(dc, &DcState::brushOrg, x, y, old); }
 
-BOOL LPtoDP(HDC dc, POINT* points, int count)
-{
+BOOL LPtoDP(HDC dc, POINT* points, int count) {
     DcState* s = StateOf(dc);
-    if (!s)
-        return FALSE;
+    if (!s) return FALSE;
     for (int i = 0; i < count; ++i) {
         const QPoint p = ToDevice(*s, points[i].x, points[i].y);
         points[i] = POINT{p.x(), p.y()};
@@ -314,11 +265,9 @@ BOOL LPtoDP(HDC dc, POINT* points, int count)
     return TRUE;
 }
 
-BOOL DPtoLP(HDC dc, POINT* points, int count)
-{
+BOOL DPtoLP(HDC dc, POINT* points, int count) {
     DcState* s = StateOf(dc);
-    if (!s)
-        return FALSE;
+    if (!s) return FALSE;
     for (int i = 0; i < count; ++i) {
         const QPoint p = QPoint(points[i].x, points[i].y) - s->viewportOrg + s->windowOrg;
         points[i] = POINT{p.x(), p.y()};
@@ -326,80 +275,64 @@ BOOL DPtoLP(HDC dc, POINT* points, int count)
     return TRUE;
 }
 
-int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom)
-{
+int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
     DcState* s = StateOf(dc);
-    if (!s)
-        return RGN_ERROR;
+    if (!s) return RGN_ERROR;
     s->clip = s->clip.value_or(Everything) - DeviceRect(*s, left, top, right, bottom);
     return RegionTypeOf(EffectiveClip(dc));
 }
 
-int IntersectClipRect(HDC dc, int left, int top, int right, int bottom)
-{
+int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
     DcState* s = StateOf(dc);
-    if (!s)
-        return RGN_ERROR;
+    if (!s) return RGN_ERROR;
     s->clip = s->clip.value_or(Everything) & DeviceRect(*s, left, top, right, bottom);
     return RegionTypeOf(EffectiveClip(dc));
 }
 
-int SelectClipRgn(HDC dc, HRGN region)
-{
+int SelectClipRgn(HDC dc, HRGN region) {
     DcState* s = StateOf(dc);
-    if (!s)
-        return RGN_ERROR;
+    if (!s) return RGN_ERROR;
     if (!region) {
         s->clip.reset();
     } else {
         auto* r = LookupAs<RegionObject>(region, GdiKind::Region);
-        if (!r)
-            return RGN_ERROR;
+        if (!r) return RGN_ERROR;
         s->clip = r->region;
     }
     return RegionTypeOf(EffectiveClip(dc));
 }
 
-int GetClipBox(HDC dc, RECT* rect)
-{
+int GetClipBox(HDC dc, RECT* rect) {
     DcState* s = StateOf(dc);
-    if (!s || !rect)
-        return RGN_ERROR;
+    if (!s || !rect) return RGN_ERROR;
     const QRegion clip = EffectiveClip(dc);
     const QRect b = clip.boundingRect().translated(s->windowOrg - s->viewportOrg);
     *rect = clip.isEmpty() ? RECT{} : RECT{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
     return RegionTypeOf(clip);
 }
 
-BOOL RectVisible(HDC dc, const RECT* rect)
-{
+BOOL RectVisible(HDC dc, const RECT* rect) {
     DcState* s = StateOf(dc);
     return s && rect && EffectiveClip(dc).intersects(DeviceRect(*s, rect->left, rect->top, rect->right, rect->bottom));
 }
 
-BOOL PtVisible(HDC dc, int x, int y)
-{
+BOOL PtVisible(HDC dc, int x, int y) {
     DcState* s = StateOf(dc);
     return s && EffectiveClip(dc).contains(ToDevice(*s, x, y));
 }
 
-int SaveDC(HDC dc)
-{
+int SaveDC(HDC dc) {
     DeviceContextData* d = LookupDC(dc);
-    if (!d)
-        return 0;
+    if (!d) return 0;
     d->saved.push_back(d->state);
     return int(d->saved.size());
 }
 
-BOOL RestoreDC(HDC dc, int savedDC)
-{
+BOOL RestoreDC(HDC dc, int savedDC) {
     DeviceContextData* d = LookupDC(dc);
-    if (!d)
-        return FALSE;
+    if (!d) return FALSE;
     const int level = savedDC < 0 ? int(d->saved.size()) + savedDC + 1 : savedDC;
-    if (level < 1 || level > int(d->saved.size()))
-        return FALSE;
+    if (level < 1 || level > int(d->saved.size())) return FALSE;
     auto* previous = d->state.bitmap.as<BitmapObject>();
     d->state = d->saved[std::size_t(level - 1)];
     d->saved.resize(std::size_t(level - 1));

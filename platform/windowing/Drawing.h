@@ -42,5 +42,5 @@ BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
 // black and its background colour for white; a colour source drawn on a monochrome
 // surface gives white where it has the source DC's background colour, black elsewhere.
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
-                int srcHeight, DWORD rop);
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth, int srcHeight,
+                DWORD rop);

@@ -14,7 +14,9 @@ public:
     int SelStart() const { return std::min(FAnchor, FCaret); }
     int SelEnd() const { return std::max(FAnchor, FCaret); }
     bool HasSelection() const { return FAnchor != FCaret; }
-    std::u32string Selected() const { return FText.substr(std::size_t(SelStart()), std::size_t(SelEnd() - SelStart())); }
+    std::u32string Selected() const {
+        return FText.substr(std::size_t(SelStart()), std::size_t(SelEnd() - SelStart()));
+    }
 
     // Replaces everything; the caret goes to the start and the undo is forgotten.
     void SetText(std::u32string text);

@@ -10,27 +10,22 @@ namespace {
 // comes must not swallow the user's own later.
 constexpr qint64 reportDelayMs = 1000;
 
-bool Contains(const WindowData* root, const WindowData* w)
-{
+bool Contains(const WindowData* root, const WindowData* w) {
     for (; w; w = w->parent) {
-        if (w == root)
-            return true;
+        if (w == root) return true;
     }
     return false;
 }
-}
+}  // namespace
 
-bool CanActivate(const WindowData* top)
-{
+bool CanActivate(const WindowData* top) {
     return !top->parent && !(top->style & WS_CHILD) && !(top->exStyle & WS_EX_NOACTIVATE) && IsVisible(top) &&
            !(top->style & WS_DISABLED);
 }
 
-void ActivateWindow(WindowData* top, WORD how)
-{
+void ActivateWindow(WindowData* top, WORD how) {
     auto& sys = Sys();
-    if (sys.active == top)
-        return;
+    if (sys.active == top) return;
     WindowData* old = sys.active;
     sys.active = top;
     if (old) {
@@ -54,8 +49,7 @@ void ActivateWindow(WindowData* top, WORD how)
     }
 }
 
-void ActivationReportedByHost(HostWidget* host, WindowData* top)
-{
+void ActivationReportedByHost(HostWidget* host, WindowData* top) {
     auto& sys = Sys();
     auto& requested = sys.requestedActivations;
     std::erase_if(requested, [](const auto& r) { return r.second.elapsed() > reportDelayMs; });
@@ -65,17 +59,13 @@ void ActivationReportedByHost(HostWidget* host, WindowData* top)
         return;
     }
     // A press in progress keeps the activation that it made.
-    if (GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 || GetKeyState(VK_MBUTTON) < 0)
-        return;
-    if (sys.active != top && CanActivate(top))
-        ActivateWindow(top, WA_ACTIVE);
+    if (GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 || GetKeyState(VK_MBUTTON) < 0) return;
+    if (sys.active != top && CanActivate(top)) ActivateWindow(top, WA_ACTIVE);
 }
 
-void WindowHidden(WindowData* w)
-{
+void WindowHidden(WindowData* w) {
     auto& sys = Sys();
-    if (sys.focus && Contains(w, sys.focus))
-        SetFocus(w->parent && IsVisible(w->parent) ? w->parent : nullptr);
+    if (sys.focus && Contains(w, sys.focus)) SetFocus(w->parent && IsVisible(w->parent) ? w->parent : nullptr);
     if (sys.active == w) {
         WindowData* next = nullptr;
         for (WindowData* top : sys.topLevels) {
@@ -88,52 +78,41 @@ void WindowHidden(WindowData* w)
     }
 }
 
-HWND SetFocus(HWND hwnd)
-{
+HWND SetFocus(HWND hwnd) {
     auto& sys = Sys();
     WindowData* old = sys.focus;
     WindowData* w = nullptr;
     if (hwnd) {
         w = Lookup(hwnd);
-        if (!w)
-            return nullptr;
+        if (!w) return nullptr;
         WindowData* top = TopLevelOf(w);
         if (top != sys.active) {
             // A window that never activates (a child of the desktop) cannot take the focus.
-            if (!CanActivate(top))
-                return nullptr;
+            if (!CanActivate(top)) return nullptr;
             ActivateWindow(top, WA_ACTIVE);
             old = sys.focus;
         }
     }
-    if (old == w)
-        return old;
+    if (old == w) return old;
     if (old) {
         SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(w), 0);
     }
-    if (w && !Lookup(w))
-        return old;
+    if (w && !Lookup(w)) return old;
     sys.focus = w;
-    if (w)
-        TopLevelOf(w)->lastFocus = w;
-    if (w)
-        SendMessage(w, WM_SETFOCUS, reinterpret_cast<WPARAM>(Lookup(old) ? old : nullptr), 0);
-    if (w && sys.focus == w)
-        NotifyWinEvent(EVENT_OBJECT_FOCUS, w, CHILDID_SELF);
+    if (w) TopLevelOf(w)->lastFocus = w;
+    if (w) SendMessage(w, WM_SETFOCUS, reinterpret_cast<WPARAM>(Lookup(old) ? old : nullptr), 0);
+    if (w && sys.focus == w) NotifyWinEvent(EVENT_OBJECT_FOCUS, w, CHILDID_SELF);
     return old;
 }
 
 HWND GetFocus() { return Sys().focus; }
 
-HWND SetActiveWindow(HWND hwnd)
-{
+HWND SetActiveWindow(HWND hwnd) {
     WindowData* old = Sys().active;
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return nullptr;
+    if (!w) return nullptr;
     WindowData* top = TopLevelOf(w);
-    if (!CanActivate(top))
-        return nullptr;
+    if (!CanActivate(top)) return nullptr;
     ActivateWindow(top, WA_ACTIVE);
     return old;
 }
@@ -142,49 +121,39 @@ HWND GetActiveWindow() { return Sys().active; }
 
 BOOL SetForegroundWindow(HWND hwnd) { return SetActiveWindow(hwnd) != nullptr || GetActiveWindow() == hwnd; }
 
-HWND SetCapture(HWND hwnd)
-{
+HWND SetCapture(HWND hwnd) {
     auto& sys = Sys();
     WindowData* old = sys.capture;
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return nullptr;
+    if (!w) return nullptr;
     sys.capture = w;
-    if (old && old != w)
-        SendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(w));
+    if (old && old != w) SendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(w));
     return old;
 }
 
-BOOL ReleaseCapture()
-{
+BOOL ReleaseCapture() {
     auto& sys = Sys();
     WindowData* old = sys.capture;
     sys.capture = nullptr;
-    if (old)
-        SendMessage(old, WM_CAPTURECHANGED, 0, 0);
+    if (old) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
     return TRUE;
 }
 
 HWND GetCapture() { return Sys().capture; }
 
-BOOL GetCursorPos(POINT* p)
-{
-    if (!p)
-        return FALSE;
+BOOL GetCursorPos(POINT* p) {
+    if (!p) return FALSE;
     *p = Sys().cursorPos;
     return TRUE;
 }
 
-BOOL SetCursorPos(int x, int y)
-{
+BOOL SetCursorPos(int x, int y) {
     Sys().cursorPos = POINT{x, y};
     return TRUE;
 }
 
-short GetKeyState(int vk)
-{
-    if (vk < 0 || vk > 255)
-        return 0;
+short GetKeyState(int vk) {
+    if (vk < 0 || vk > 255) return 0;
     const BYTE state = Sys().keyState[vk];
     return short(((state & 0x80) ? 0x8000 : 0) | (state & 0x01));
 }

@@ -9,13 +9,11 @@ namespace {
 constexpr int DefaultPixelHeight = 12;
 }
 
-QFont MakeQFont(const LOGFONT& lf)
-{
+QFont MakeQFont(const LOGFONT& lf) {
     QFont font;
     const auto& substitution = Gdi().substitution;
     const std::string face = substitution ? substitution(lf.lfFaceName) : lf.lfFaceName;
-    if (!face.empty())
-        font.setFamily(QString::fromStdString(face));
+    if (!face.empty()) font.setFamily(QString::fromStdString(face));
     int pixels = DefaultPixelHeight;
     if (lf.lfHeight < 0) {
         pixels = -lf.lfHeight;
@@ -31,23 +29,19 @@ QFont MakeQFont(const LOGFONT& lf)
     font.setItalic(lf.lfItalic);
     font.setUnderline(lf.lfUnderline);
     font.setStrikeOut(lf.lfStrikeOut);
-    if (lf.lfQuality == NONANTIALIASED_QUALITY)
-        font.setStyleStrategy(QFont::NoAntialias);
-    if ((lf.lfPitchAndFamily & 0x03) == FIXED_PITCH)
-        font.setFixedPitch(true);
+    if (lf.lfQuality == NONANTIALIASED_QUALITY) font.setStyleStrategy(QFont::NoAntialias);
+    if ((lf.lfPitchAndFamily & 0x03) == FIXED_PITCH) font.setFixedPitch(true);
     return font;
 }
 
-std::unique_ptr<GdiObject> NewFontObject(const LOGFONT& lf)
-{
+std::unique_ptr<GdiObject> NewFontObject(const LOGFONT& lf) {
     auto f = std::make_unique<FontObject>();
     f->logFont = lf;
     f->font = MakeQFont(lf);
     return f;
 }
 
-HFONT CreateFontIndirect(const LOGFONT* font)
-{
+HFONT CreateFontIndirect(const LOGFONT* font) {
     Sys();
     return font ? AddObject(NewFontObject(*font)) : nullptr;
 }

@@ -10,70 +10,50 @@ struct BorderColors {
     int bottomRight;
 };
 
-void Paint(Target& t, const QRegion& area, int sysColor)
-{
+void Paint(Target& t, const QRegion& area, int sysColor) {
     const QRgb color = t.mono ? SnapMono(ToRgb(GetSysColor(sysColor))) : ToRgb(GetSysColor(sysColor));
     ForEachPixel(t, area, [&](int, int, QRgb& pixel) { pixel = color; });
 }
 
 // One pixel wide on the given sides; the bottom-right colour owns the two far corners.
-QRect DrawBorder(Target& t, QRect r, BorderColors c, UINT sides)
-{
-    if (r.isEmpty())
-        return r;
+QRect DrawBorder(Target& t, QRect r, BorderColors c, UINT sides) {
+    if (r.isEmpty()) return r;
     const int right = r.left() + r.width();
     const int bottom = r.top() + r.height();
-    if (sides & BF_TOP)
-        Paint(t, QRect(r.left(), r.top(), r.width() - ((sides & BF_RIGHT) ? 1 : 0), 1), c.topLeft);
-    if (sides & BF_LEFT)
-        Paint(t, QRect(r.left(), r.top(), 1, r.height() - ((sides & BF_BOTTOM) ? 1 : 0)), c.topLeft);
-    if (sides & BF_BOTTOM)
-        Paint(t, QRect(r.left(), bottom - 1, r.width(), 1), c.bottomRight);
-    if (sides & BF_RIGHT)
-        Paint(t, QRect(right - 1, r.top(), 1, r.height()), c.bottomRight);
+    if (sides & BF_TOP) Paint(t, QRect(r.left(), r.top(), r.width() - ((sides & BF_RIGHT) ? 1 : 0), 1), c.topLeft);
+    if (sides & BF_LEFT) Paint(t, QRect(r.left(), r.top(), 1, r.height() - ((sides & BF_BOTTOM) ? 1 : 0)), c.topLeft);
+    if (sides & BF_BOTTOM) Paint(t, QRect(r.left(), bottom - 1, r.width(), 1), c.bottomRight);
+    if (sides & BF_RIGHT) Paint(t, QRect(right - 1, r.top(), 1, r.height()), c.bottomRight);
     return r.adjusted((sides & BF_LEFT) ? 1 : 0, (sides & BF_TOP) ? 1 : 0, (sides & BF_RIGHT) ? -1 : 0,
                       (sides & BF_BOTTOM) ? -1 : 0);
 }
 
-BorderColors OuterColors(UINT edge, UINT flags)
-{
-    if (flags & BF_MONO)
-        return {COLOR_WINDOWFRAME, COLOR_WINDOWFRAME};
-    if (flags & BF_FLAT)
-        return {COLOR_BTNSHADOW, COLOR_BTNSHADOW};
-    if (edge & BDR_RAISEDOUTER)
-        return {(flags & BF_SOFT) ? COLOR_BTNHIGHLIGHT : COLOR_3DLIGHT, COLOR_3DDKSHADOW};
+BorderColors OuterColors(UINT edge, UINT flags) {
+    if (flags & BF_MONO) return {COLOR_WINDOWFRAME, COLOR_WINDOWFRAME};
+    if (flags & BF_FLAT) return {COLOR_BTNSHADOW, COLOR_BTNSHADOW};
+    if (edge & BDR_RAISEDOUTER) return {(flags & BF_SOFT) ? COLOR_BTNHIGHLIGHT : COLOR_3DLIGHT, COLOR_3DDKSHADOW};
     return {(flags & BF_SOFT) ? COLOR_3DDKSHADOW : COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT};
 }
 
-BorderColors InnerColors(UINT edge, UINT flags)
-{
-    if (flags & BF_MONO)
-        return {COLOR_WINDOW, COLOR_WINDOW};
-    if (flags & BF_FLAT)
-        return {COLOR_BTNFACE, COLOR_BTNFACE};
-    if (edge & BDR_RAISEDINNER)
-        return {(flags & BF_SOFT) ? COLOR_3DLIGHT : COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW};
+BorderColors InnerColors(UINT edge, UINT flags) {
+    if (flags & BF_MONO) return {COLOR_WINDOW, COLOR_WINDOW};
+    if (flags & BF_FLAT) return {COLOR_BTNFACE, COLOR_BTNFACE};
+    if (edge & BDR_RAISEDINNER) return {(flags & BF_SOFT) ? COLOR_3DLIGHT : COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW};
     return {(flags & BF_SOFT) ? COLOR_BTNSHADOW : COLOR_3DDKSHADOW, COLOR_3DLIGHT};
 }
 
 // Draws the edge on an image rectangle and returns what is left inside it.
-QRect Edge(Target& t, QRect r, UINT edge, UINT flags)
-{
+QRect Edge(Target& t, QRect r, UINT edge, UINT flags) {
     const UINT sides = flags & BF_RECT;
-    if (edge & BDR_OUTER)
-        r = DrawBorder(t, r, OuterColors(edge, flags), sides);
-    if (edge & BDR_INNER)
-        r = DrawBorder(t, r, InnerColors(edge, flags), sides);
-    if ((flags & BF_MIDDLE) && !r.isEmpty())
-        Paint(t, r, (flags & BF_MONO) ? COLOR_WINDOW : COLOR_BTNFACE);
+    if (edge & BDR_OUTER) r = DrawBorder(t, r, OuterColors(edge, flags), sides);
+    if (edge & BDR_INNER) r = DrawBorder(t, r, InnerColors(edge, flags), sides);
+    if ((flags & BF_MIDDLE) && !r.isEmpty()) Paint(t, r, (flags & BF_MONO) ? COLOR_WINDOW : COLOR_BTNFACE);
     return r;
 }
 
 // A solid triangle pointing in the direction of a scroll arrow, sized for a button of
 // `side` pixels and centred in r.
-void Arrow(Target& t, QRect r, int side, UINT direction, int color)
-{
+void Arrow(Target& t, QRect r, int side, UINT direction, int color) {
     const int half = std::max(2, side * 2 / 9);
     const int base = 2 * half + 1;
     const int height = half + 1;
@@ -91,16 +71,14 @@ void Arrow(Target& t, QRect r, int side, UINT direction, int color)
     Paint(t, area, color);
 }
 
-void ScrollButton(Target& t, QRect r, UINT state)
-{
+void ScrollButton(Target& t, QRect r, UINT state) {
     QRect inside;
     if (state & DFCS_PUSHED)
         inside = Edge(t, r, BDR_RAISEDOUTER, BF_RECT | BF_MIDDLE | BF_FLAT).translated(1, 1);
     else
         inside = Edge(t, r, EDGE_RAISED, BF_RECT | BF_MIDDLE | ((state & DFCS_FLAT) ? BF_FLAT : 0));
     UINT direction = state & 0x0F;
-    if (direction == DFCS_SCROLLCOMBOBOX)
-        direction = DFCS_SCROLLDOWN;
+    if (direction == DFCS_SCROLLCOMBOBOX) direction = DFCS_SCROLLDOWN;
     const int side = std::min(r.width(), r.height());
     if (state & DFCS_INACTIVE) {
         Arrow(t, inside.translated(1, 1), side, direction, COLOR_BTNHIGHLIGHT);
@@ -110,14 +88,12 @@ void ScrollButton(Target& t, QRect r, UINT state)
     }
 }
 
-void CheckBox(Target& t, QRect r, UINT state)
-{
+void CheckBox(Target& t, QRect r, UINT state) {
     const int side = std::min(r.width(), r.height());
     QRect box(r.left(), r.top() + (r.height() - side) / 2, side, side);
     box = (state & DFCS_FLAT) ? Edge(t, box, BDR_SUNKENOUTER, BF_RECT | BF_FLAT) : Edge(t, box, EDGE_SUNKEN, BF_RECT);
     Paint(t, box, (state & (DFCS_INACTIVE | DFCS_PUSHED)) ? COLOR_BTNFACE : COLOR_WINDOW);
-    if (!(state & DFCS_CHECKED) || box.width() < 5)
-        return;
+    if (!(state & DFCS_CHECKED) || box.width() < 5) return;
     // The classic tick: seven columns, three pixels high, lowest at the third column,
     // scaled to boxes larger than the usual nine pixels inside.
     static constexpr int bottoms[7] = {4, 5, 6, 5, 4, 3, 2};
@@ -128,13 +104,11 @@ void CheckBox(Target& t, QRect r, UINT state)
         tick += QRect(origin.x() + k * unit, origin.y() + (bottoms[k] - 2) * unit, unit, 3 * unit);
     Paint(t, tick, (state & DFCS_INACTIVE) ? COLOR_BTNSHADOW : COLOR_WINDOWTEXT);
 }
-}
+}  // namespace
 
-BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags)
-{
+BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags) {
     auto t = ResolveTarget(dc);
-    if (!t || !rect)
-        return FALSE;
+    if (!t || !rect) return FALSE;
     const QRect r = ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
     const QRect inside = Edge(*t, r, edge, flags);
     Present(*t, r);
@@ -147,11 +121,9 @@ BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags)
     return TRUE;
 }
 
-BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state)
-{
+BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state) {
     auto t = ResolveTarget(dc);
-    if (!t || !rect)
-        return FALSE;
+    if (!t || !rect) return FALSE;
     const QRect r = ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
     if (type == DFC_SCROLL) {
         ScrollButton(*t, r, state);
@@ -167,16 +139,13 @@ BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state)
     return TRUE;
 }
 
-BOOL DrawFocusRect(HDC dc, const RECT* rect)
-{
+BOOL DrawFocusRect(HDC dc, const RECT* rect) {
     auto t = ResolveTarget(dc);
-    if (!t || !rect)
-        return FALSE;
+    if (!t || !rect) return FALSE;
     const QRect r = ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
     const QPoint o = t->origin;
     ForEachPixel(*t, QRegion(r) - r.adjusted(1, 1, -1, -1), [&](int x, int y, QRgb& pixel) {
-        if (((x - o.x() + y - o.y()) & 1) == 0)
-            pixel = 0xFF000000u | (~pixel & RgbMask);
+        if (((x - o.x() + y - o.y()) & 1) == 0) pixel = 0xFF000000u | (~pixel & RgbMask);
     });
     Present(*t, r);
     return TRUE;

@@ -62,8 +62,7 @@ public:
     GdiRef() = default;
     explicit GdiRef(GdiObject* o) : FObject(o) { Acquire(); }
     GdiRef(const GdiRef& other) : FObject(other.FObject) { Acquire(); }
-    GdiRef& operator=(const GdiRef& other)
-    {
+    GdiRef& operator=(const GdiRef& other) {
         if (this != &other) {
             Release();
             FObject = other.FObject;
@@ -74,11 +73,17 @@ public:
     ~GdiRef() { Release(); }
     GdiObject* get() const { return FObject; }
     template <typename T>
-    T* as() const { return static_cast<T*>(FObject); }
+    T* as() const {
+        return static_cast<T*>(FObject);
+    }
 
 private:
-    void Acquire() { if (FObject) ++FObject->refs; }
-    void Release() { if (FObject) --FObject->refs; }
+    void Acquire() {
+        if (FObject) ++FObject->refs;
+    }
+    void Release() {
+        if (FObject) --FObject->refs;
+    }
     GdiObject* FObject = nullptr;
 };
 
@@ -129,8 +134,7 @@ struct GdiTable {
 GdiTable& Gdi();
 GdiObject* LookupObject(HGDIOBJ h);
 template <typename T>
-T* LookupAs(HGDIOBJ h, GdiKind kind)
-{
+T* LookupAs(HGDIOBJ h, GdiKind kind) {
     GdiObject* o = LookupObject(h);
     return o && o->kind == kind ? static_cast<T*>(o) : nullptr;
 }

@@ -1,6 +1,7 @@
 // The host widget of a top-level window: flags from the styles, settled before the first
 // show; geometry in both directions, the window manager's frame outside the client area;
 // presenting the image with the caret, and Qt events handed on as messages.
+#include "windowing/HostWidget.h"
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -13,7 +14,6 @@
 #include "windowing/Activation.h"
 #include "windowing/CaretState.h"
 #include "windowing/CursorTable.h"
-#include "windowing/HostWidget.h"
 #include "windowing/InputContext.h"
 #include "windowing/InputTranslation.h"
 #include "windowing/NonClient.h"
@@ -45,54 +45,41 @@ bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 // Windows that a compositor must keep above another window: tool windows, dialogs and
 // stay-on-top windows. Where the program places its own windows, the stay-on-top state does
 // that; a Wayland compositor only knows transient parents.
-bool Owned(const WindowData* w)
-{
+bool Owned(const WindowData* w) {
     return Framed(w) && (w->exStyle & (WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME | WS_EX_TOPMOST));
 }
 
 // The shown top-level window whose host another host is transient for, or null.
-WindowData* TransientParentOf(const WindowData* w)
-{
+WindowData* TransientParentOf(const WindowData* w) {
     auto& sys = Sys();
     const auto shown = [w](const WindowData* top) { return top && top != w && top->host && top->host->isVisible(); };
-    if (!OnWayland())
-        return nullptr;
-    if (IsPopup(w))
-        return shown(w->owner) ? w->owner : shown(sys.active) ? sys.active : nullptr;
-    if (!Owned(w))
-        return nullptr;
-    if (shown(sys.active) && !IsPopup(sys.active))
-        return sys.active;
+    if (!OnWayland()) return nullptr;
+    if (IsPopup(w)) return shown(w->owner) ? w->owner : shown(sys.active) ? sys.active : nullptr;
+    if (!Owned(w)) return nullptr;
+    if (shown(sys.active) && !IsPopup(sys.active)) return sys.active;
     for (WindowData* top : sys.topLevels) {
-        if (shown(top) && Framed(top) && !Owned(top))
-            return top;
+        if (shown(top) && Framed(top) && !Owned(top)) return top;
     }
     return nullptr;
 }
-}
+}  // namespace
 
-HostWidget::HostWidget(WindowData* w) : QWidget(nullptr), window(w)
-{
+HostWidget::HostWidget(WindowData* w) : QWidget(nullptr), window(w) {
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 }
 
-HostWidget::~HostWidget()
-{
+HostWidget::~HostWidget() {
     auto& sys = Sys();
     std::erase_if(sys.requestedActivations, [this](const auto& r) { return r.first == this; });
-    if (sys.injectionGrab == this)
-        sys.injectionGrab = nullptr;
-    if (sys.cursors && sys.cursors->mouseHost == this)
-        sys.cursors->mouseHost = nullptr;
+    if (sys.injectionGrab == this) sys.injectionGrab = nullptr;
+    if (sys.cursors && sys.cursors->mouseHost == this) sys.cursors->mouseHost = nullptr;
 }
 
-QPoint HostWidget::ImageOffset() const
-{
-    if (!window)
-        return QPoint();
+QPoint HostWidget::ImageOffset() const {
+    if (!window) return QPoint();
     const QMargins frame = Framed(window) ? ManagedFrame(window->style, window->exStyle) : QMargins();
     return QPoint(frame.left(), frame.top());
 }
@@ -101,8 +88,7 @@ QPoint HostWidget::ToImage(QPointF widgetPoint) const { return widgetPoint.toPoi
 
 void HostWidget::UpdateImageArea(const QRect& area) { update(area.translated(-ImageOffset())); }
 
-Qt::WindowFlags HostFlagsFor(DWORD style, DWORD exStyle)
-{
+Qt::WindowFlags HostFlagsFor(DWORD style, DWORD exStyle) {
     Qt::WindowFlags flags = Qt::Window;
     if (style & WS_CHILD)
         flags = Qt::ToolTip | Qt::WindowDoesNotAcceptFocus;
@@ -115,27 +101,20 @@ Qt::WindowFlags HostFlagsFor(DWORD style, DWORD exStyle)
     } else {
         // Only the buttons the styles ask for: tool windows and dialogs have a close button alone.
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (style & WS_SYSMENU)
-            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         const bool small = exStyle & (WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME);
-        if ((style & WS_MINIMIZEBOX) && !small)
-            flags |= Qt::WindowMinimizeButtonHint;
-        if ((style & WS_MAXIMIZEBOX) && (style & WS_THICKFRAME) && !small)
-            flags |= Qt::WindowMaximizeButtonHint;
+        if ((style & WS_MINIMIZEBOX) && !small) flags |= Qt::WindowMinimizeButtonHint;
+        if ((style & WS_MAXIMIZEBOX) && (style & WS_THICKFRAME) && !small) flags |= Qt::WindowMaximizeButtonHint;
     }
-    if (exStyle & WS_EX_TOPMOST)
-        flags |= Qt::WindowStaysOnTopHint;
-    if (exStyle & WS_EX_NOACTIVATE)
-        flags |= Qt::WindowDoesNotAcceptFocus;
+    if (exStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
+    if (exStyle & WS_EX_NOACTIVATE) flags |= Qt::WindowDoesNotAcceptFocus;
     return flags;
 }
 
-void HostWidget::ApplyFlags()
-{
+void HostWidget::ApplyFlags() {
     const Qt::WindowFlags flags = HostFlagsFor(window->style, window->exStyle);
     // Every kind of window has a type flag, so no flags means none given yet.
-    if (FFlags != Qt::WindowFlags() && flags == FFlags)
-        return;
+    if (FFlags != Qt::WindowFlags() && flags == FFlags) return;
     // A window that has been shown keeps its native window: changing the flags through the
     // widget would hide it and make the window manager frame it anew.
     if (FShowCount > 0 && windowHandle())
@@ -145,30 +124,25 @@ void HostWidget::ApplyFlags()
     FFlags = flags;
 }
 
-void HostWidget::ApplyTransientParent(WindowData* parent)
-{
+void HostWidget::ApplyTransientParent(WindowData* parent) {
     if (!parent) {
-        if (windowHandle())
-            windowHandle()->setTransientParent(nullptr);
+        if (windowHandle()) windowHandle()->setTransientParent(nullptr);
         return;
     }
     winId();
     windowHandle()->setTransientParent(parent->host->windowHandle());
 }
 
-QRect HostWidget::PlacedGeometry(const QRect& client) const
-{
+QRect HostWidget::PlacedGeometry(const QRect& client) const {
     // A Wayland compositor tells no client where its windows are: Qt places a popup
     // relative to the client area of the window it is transient for, as if that lay at the
     // screen's origin.
     WindowData* parent = IsPopup(window) ? TransientParentOf(window) : nullptr;
-    if (!parent)
-        return client;
+    if (!parent) return client;
     return client.translated(-(parent->rect.topLeft() + parent->host->ImageOffset()));
 }
 
-void HostWidget::ApplySizeLimits(const QSize& client)
-{
+void HostWidget::ApplySizeLimits(const QSize& client) {
     // A window without a sizing border has one size: the window manager offers no resizing
     // and no maximising.
     if (Framed(window) && !(window->style & WS_THICKFRAME)) {
@@ -179,10 +153,8 @@ void HostWidget::ApplySizeLimits(const QSize& client)
     }
 }
 
-void HostWidget::Sync()
-{
-    if (!window)
-        return;
+void HostWidget::Sync() {
+    if (!window) return;
     FSyncing = true;
     const bool shown = window->style & WS_VISIBLE;
     ApplyFlags();
@@ -190,8 +162,7 @@ void HostWidget::Sync()
     const QMargins frame = Framed(window) ? ManagedFrame(window->style, window->exStyle) : QMargins();
     const QRect client = PlacedGeometry(window->rect.marginsRemoved(frame));
     ApplySizeLimits(client.size());
-    if (geometry() != client)
-        setGeometry(client);
+    if (geometry() != client) setGeometry(client);
     if (image.size() != window->rect.size()) {
         QImage resized(window->rect.size(), QImage::Format_RGB32);
         resized.fill(Qt::white);
@@ -222,20 +193,16 @@ void HostWidget::Sync()
     } else if (!shown && isVisible()) {
         hide();
     }
-    if (!shown)
-        FShowDeferred = false;
+    if (!shown) FShowDeferred = false;
     FSyncing = false;
 }
 
-void HostWidget::BringToFront()
-{
+void HostWidget::BringToFront() {
     // The offscreen platform has no stacking and complains about raise().
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
 }
 
-void HostWidget::paintEvent(QPaintEvent* e)
-{
+void HostWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.translate(-ImageOffset());
     const QRect area = e->rect().translated(ImageOffset());
@@ -247,79 +214,64 @@ void HostWidget::paintEvent(QPaintEvent* e)
     }
 }
 
-void HostWidget::mousePressEvent(QMouseEvent* e)
-{
+void HostWidget::mousePressEvent(QMouseEvent* e) {
     HostEventScope scope;
     TranslateMouse(this, MouseKind::Press, e->button(), e->buttons(), e->modifiers(), ToImage(e->position()));
 }
 
-void HostWidget::mouseReleaseEvent(QMouseEvent* e)
-{
+void HostWidget::mouseReleaseEvent(QMouseEvent* e) {
     HostEventScope scope;
     TranslateMouse(this, MouseKind::Release, e->button(), e->buttons(), e->modifiers(), ToImage(e->position()));
 }
 
-void HostWidget::mouseDoubleClickEvent(QMouseEvent* e)
-{
+void HostWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     HostEventScope scope;
     TranslateMouse(this, MouseKind::DoubleClick, e->button(), e->buttons(), e->modifiers(), ToImage(e->position()));
 }
 
-void HostWidget::mouseMoveEvent(QMouseEvent* e)
-{
+void HostWidget::mouseMoveEvent(QMouseEvent* e) {
     HostEventScope scope;
     TranslateMouse(this, MouseKind::Move, Qt::NoButton, e->buttons(), e->modifiers(), ToImage(e->position()));
 }
 
-void HostWidget::wheelEvent(QWheelEvent* e)
-{
+void HostWidget::wheelEvent(QWheelEvent* e) {
     HostEventScope scope;
     TranslateWheel(this, e->angleDelta().y(), e->buttons(), e->modifiers(), ToImage(e->position()));
 }
 
-void HostWidget::keyPressEvent(QKeyEvent* e)
-{
+void HostWidget::keyPressEvent(QKeyEvent* e) {
     HostEventScope scope;
     TranslateKey(true, e->key(), e->modifiers(), e->text(), e->isAutoRepeat());
 }
 
-void HostWidget::keyReleaseEvent(QKeyEvent* e)
-{
+void HostWidget::keyReleaseEvent(QKeyEvent* e) {
     HostEventScope scope;
     TranslateKey(false, e->key(), e->modifiers(), e->text(), e->isAutoRepeat());
 }
 
-void HostWidget::inputMethodEvent(QInputMethodEvent* e)
-{
+void HostWidget::inputMethodEvent(QInputMethodEvent* e) {
     HostEventScope scope;
     int cursor = int(e->preeditString().size());
     for (const QInputMethodEvent::Attribute& a : e->attributes()) {
-        if (a.type == QInputMethodEvent::Cursor)
-            cursor = a.start;
+        if (a.type == QInputMethodEvent::Cursor) cursor = a.start;
     }
     TranslateInputMethod(e->preeditString(), cursor, e->commitString());
 }
 
-QVariant HostWidget::inputMethodQuery(Qt::InputMethodQuery query) const
-{
-    if (query == Qt::ImCursorRectangle)
-        return CompositionRectInTopLevel().translated(-ImageOffset());
+QVariant HostWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle) return CompositionRectInTopLevel().translated(-ImageOffset());
     if (query == Qt::ImFont) {
-        if (const std::optional<QFont> font = CompositionFont())
-            return *font;
+        if (const std::optional<QFont> font = CompositionFont()) return *font;
     }
     return QWidget::inputMethodQuery(query);
 }
 
-void HostWidget::FrameMayHaveChanged()
-{
+void HostWidget::FrameMayHaveChanged() {
     // Only a window manager draws frames; the offscreen platform merely pretends to.
-    if (!window || !Framed(window) || !windowHandle() || !isVisible() || !(OnX11() || OnWayland()))
-        return;
+    if (!window || !Framed(window) || !windowHandle() || !isVisible() || !(OnX11() || OnWayland())) return;
     const DWORD style = window->style;
     const DWORD exStyle = window->exStyle;
-    if (!LearnManagedFrame(style, exStyle, windowHandle()->frameMargins()))
-        return;
+    if (!LearnManagedFrame(style, exStyle, windowHandle()->frameMargins())) return;
     // Every window of this kind keeps its outer rectangle; its client area changes.
     HostEventScope scope;
     std::vector<WindowData*> kind;
@@ -328,16 +280,14 @@ void HostWidget::FrameMayHaveChanged()
             kind.push_back(top);
     }
     for (WindowData* top : kind) {
-        if (!Lookup(top) || !top->host)
-            continue;
+        if (!Lookup(top) || !top->host) continue;
         top->host->Sync();
         InvalidateWholeWindow(top);
         Guarded([top] { NotifyClientGeometry(top, false, false); });
     }
 }
 
-void HostWidget::WatchFrame()
-{
+void HostWidget::WatchFrame() {
     // The window manager frames a window some time after it is mapped, and the frame's size
     // comes with no event of its own: look again a few times.
     for (int delay : {0, 50, 150, 400, 1000}) {
@@ -345,76 +295,64 @@ void HostWidget::WatchFrame()
     }
 }
 
-void HostWidget::GeometryChangedByHost()
-{
+void HostWidget::GeometryChangedByHost() {
     // Nobody but the program moves a popup; its host may be placed in Qt's terms.
-    if (FSyncing || !window || IsPopup(window))
-        return;
+    if (FSyncing || !window || IsPopup(window)) return;
     FrameMayHaveChanged();
     const QMargins frame = Framed(window) ? ManagedFrame(window->style, window->exStyle) : QMargins();
     const QRect outer = geometry().marginsAdded(frame);
-    if (outer == window->rect)
-        return;
+    if (outer == window->rect) return;
     HostEventScope scope;
     WindowData* w = window;
-    Guarded([&] { SetWindowPos(w, nullptr, outer.x(), outer.y(), outer.width(), outer.height(), SWP_NOZORDER | SWP_NOACTIVATE); });
+    Guarded([&] {
+        SetWindowPos(w, nullptr, outer.x(), outer.y(), outer.width(), outer.height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    });
 }
 
 void HostWidget::moveEvent(QMoveEvent*) { GeometryChangedByHost(); }
 
 void HostWidget::resizeEvent(QResizeEvent*) { GeometryChangedByHost(); }
 
-void HostWidget::showEvent(QShowEvent*)
-{
+void HostWidget::showEvent(QShowEvent*) {
     ++FShowCount;
-    if (window && Framed(window))
-        WatchFrame();
+    if (window && Framed(window)) WatchFrame();
     // Windows waiting for one to be transient for show once this one is mapped, which the
     // platform does after this event.
     QTimer::singleShot(0, this, [] {
         for (WindowData* top : Sys().topLevels) {
-            if (top->host && top->host->FShowDeferred)
-                top->host->Sync();
+            if (top->host && top->host->FShowDeferred) top->host->Sync();
         }
     });
 }
 
-void HostWidget::closeEvent(QCloseEvent* e)
-{
+void HostWidget::closeEvent(QCloseEvent* e) {
     e->ignore();
-    if (!window)
-        return;
+    if (!window) return;
     HostEventScope scope;
     WindowData* w = window;
     Guarded([w] { SendMessage(w, WM_CLOSE, 0, 0); });
 }
 
-void HostWidget::changeEvent(QEvent* e)
-{
+void HostWidget::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !window)
-        return;
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !window) return;
     HostEventScope scope;
     WindowData* w = window;
     Guarded([this, w] { ActivationReportedByHost(this, w); });
 }
 
-bool HostWidget::focusNextPrevChild(bool)
-{
+bool HostWidget::focusNextPrevChild(bool) {
     // Tab belongs to our windows.
     return false;
 }
 
-void AttachHost(WindowData* w)
-{
+void AttachHost(WindowData* w) {
     w->host = std::make_unique<HostWidget>(w);
     w->host->Sync();
 }
 
-void RetireHost(WindowData* w)
-{
-    if (!w->host)
-        return;
+void RetireHost(WindowData* w) {
+    if (!w->host) return;
     w->host->window = nullptr;
     w->host->hide();
     Sys().retiredHosts.push_back(std::move(w->host));

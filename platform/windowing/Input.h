@@ -111,8 +111,8 @@ inline constexpr int IDC_HELP = 32651;
 HCURSOR LoadCursor(HINSTANCE instance, int id);
 // A cursor from monochrome AND and XOR planes (rows padded to 16 bits): AND 0 XOR 0 black,
 // AND 0 XOR 1 white, AND 1 XOR 0 transparent, AND 1 XOR 1 inverted screen.
-HCURSOR CreateCursor(HINSTANCE instance, int xHotSpot, int yHotSpot, int width, int height,
-                     const void* andPlane, const void* xorPlane);
+HCURSOR CreateCursor(HINSTANCE instance, int xHotSpot, int yHotSpot, int width, int height, const void* andPlane,
+                     const void* xorPlane);
 BOOL DestroyCursor(HCURSOR cursor);
 // The host shows the current cursor over its windows.
 HCURSOR SetCursor(HCURSOR cursor);

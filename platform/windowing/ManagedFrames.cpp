@@ -8,35 +8,29 @@
 
 namespace {
 // The style bits that decide what a window manager draws around a window.
-std::pair<DWORD, DWORD> FrameKind(DWORD style, DWORD exStyle)
-{
+std::pair<DWORD, DWORD> FrameKind(DWORD style, DWORD exStyle) {
     return {style & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
             exStyle & (WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME)};
 }
-}
+}  // namespace
 
-bool HasManagedFrame(DWORD style, DWORD, bool topLevel)
-{
+bool HasManagedFrame(DWORD style, DWORD, bool topLevel) {
     return topLevel && !(style & WS_CHILD) && (style & WS_CAPTION) == WS_CAPTION;
 }
 
-QMargins ManagedFrame(DWORD style, DWORD exStyle)
-{
+QMargins ManagedFrame(DWORD style, DWORD exStyle) {
     auto& frames = Sys().managedFrames;
     const auto kind = FrameKind(style, exStyle);
-    if (auto it = frames.find(kind); it != frames.end())
-        return it->second;
+    if (auto it = frames.find(kind); it != frames.end()) return it->second;
     // Asked once per kind; where nobody can tell, the frame is learned when a window shows.
     const bool fixedSize = !(style & WS_THICKFRAME);
     return frames[kind] = ProbeManagedFrame(HostFlagsFor(style, exStyle), fixedSize).value_or(QMargins());
 }
 
-bool LearnManagedFrame(DWORD style, DWORD exStyle, const QMargins& frame)
-{
+bool LearnManagedFrame(DWORD style, DWORD exStyle, const QMargins& frame) {
     // A window shows without a frame until the window manager has framed it: no frame
     // tells nothing.
-    if (frame.isNull() || ManagedFrame(style, exStyle) == frame)
-        return false;
+    if (frame.isNull() || ManagedFrame(style, exStyle) == frame) return false;
     Sys().managedFrames[FrameKind(style, exStyle)] = frame;
     return true;
 }

@@ -1,14 +1,13 @@
 // Update regions, WM_PAINT and WM_NCPAINT, window DCs and presenting on the host.
+#include "windowing/Painting.h"
 #include "windowing/GdiInternals.h"
 #include "windowing/HostWidget.h"
-#include "windowing/Painting.h"
 #include "windowing/WindowSystem.h"
 
 namespace {
 bool HasFrame(const WindowData* w) { return !NonClientMargins(w).isNull(); }
 
-HDC NewWindowDC(WindowData* w, bool whole, std::optional<QRegion> paintRegion)
-{
+HDC NewWindowDC(WindowData* w, bool whole, std::optional<QRegion> paintRegion) {
     auto d = std::make_unique<DeviceContextData>();
     d->kind = DcKind::Window;
     d->window = w;
@@ -19,17 +18,14 @@ HDC NewWindowDC(WindowData* w, bool whole, std::optional<QRegion> paintRegion)
 }
 
 // Paints a window and then its children from the bottom of the z-order up.
-void PaintTree(WindowData* w, bool& painted)
-{
-    if (!(w->style & WS_VISIBLE))
-        return;
+void PaintTree(WindowData* w, bool& painted) {
+    if (!(w->style & WS_VISIBLE)) return;
     if (w->framePending) {
         w->framePending = false;
         painted = true;
         Guarded([w] { SendMessage(w, WM_NCPAINT, 1, 0); });
     }
-    if (!Lookup(w))
-        return;
+    if (!Lookup(w)) return;
     if (!w->update.isEmpty()) {
         painted = true;
         Guarded([w] { SendMessage(w, WM_PAINT, 0, 0); });
@@ -39,71 +35,56 @@ void PaintTree(WindowData* w, bool& painted)
             w->erasePending = false;
         }
     }
-    if (!Lookup(w))
-        return;
+    if (!Lookup(w)) return;
     const std::vector<WindowData*> children(w->children.rbegin(), w->children.rend());
     for (WindowData* child : children) {
-        if (Lookup(child) && child->parent == w)
-            PaintTree(child, painted);
+        if (Lookup(child) && child->parent == w) PaintTree(child, painted);
     }
 }
 
-void InvalidateInTree(WindowData* w, const QRegion& area)
-{
-    if (!(w->style & WS_VISIBLE))
-        return;
+void InvalidateInTree(WindowData* w, const QRegion& area) {
+    if (!(w->style & WS_VISIBLE)) return;
     const QPoint origin = OriginInTopLevel(w);
     const QRect whole(origin, w->rect.size());
-    if (!area.intersects(whole))
-        return;
+    if (!area.intersects(whole)) return;
     const QRect client = ClientRectInWindow(w).translated(origin);
-    if (HasFrame(w) && !(area & whole).subtracted(client).isEmpty())
-        w->framePending = true;
+    if (HasFrame(w) && !(area & whole).subtracted(client).isEmpty()) w->framePending = true;
     const QRegion inClient = area & client;
     if (!inClient.isEmpty()) {
         w->update += inClient.translated(-client.topLeft());
         w->erasePending = true;
     }
-    for (WindowData* child : w->children)
-        InvalidateInTree(child, area);
+    for (WindowData* child : w->children) InvalidateInTree(child, area);
 }
 
 QRect FullClient(const WindowData* w) { return QRect(QPoint(0, 0), ClientRectInWindow(w).size()); }
-}
+}  // namespace
 
-void InvalidateScreenArea(WindowData* topLevel, const QRegion& area)
-{
+void InvalidateScreenArea(WindowData* topLevel, const QRegion& area) {
     InvalidateInTree(topLevel, area);
     WakeQueue();
 }
 
-void InvalidateWholeWindow(WindowData* w)
-{
-    if (HasFrame(w))
-        w->framePending = true;
+void InvalidateWholeWindow(WindowData* w) {
+    if (HasFrame(w)) w->framePending = true;
     w->update = FullClient(w);
     w->erasePending = true;
-    for (WindowData* child : w->children)
-        InvalidateWholeWindow(child);
+    for (WindowData* child : w->children) InvalidateWholeWindow(child);
     WakeQueue();
 }
 
-void PaintPending()
-{
+void PaintPending() {
     for (int pass = 0; pass < 4; ++pass) {
         bool painted = false;
         const std::vector<WindowData*> tops = Sys().topLevels;
         for (WindowData* top : tops) {
-            if (Lookup(top))
-                PaintTree(top, painted);
+            if (Lookup(top)) PaintTree(top, painted);
         }
-        if (!painted)
-            break;
+        if (!painted) break;
     }
 }
 
-HDC GetDC(HWND hwnd)
-{
+HDC GetDC(HWND hwnd) {
     if (!hwnd) {
         auto d = std::make_unique<DeviceContextData>();
         d->kind = DcKind::Screen;
@@ -114,32 +95,26 @@ HDC GetDC(HWND hwnd)
     return w ? NewWindowDC(w, false, std::nullopt) : nullptr;
 }
 
-HDC GetWindowDC(HWND hwnd)
-{
+HDC GetWindowDC(HWND hwnd) {
     WindowData* w = Lookup(hwnd);
     return w ? NewWindowDC(w, true, std::nullopt) : nullptr;
 }
 
-int ReleaseDC(HWND, HDC dc)
-{
+int ReleaseDC(HWND, HDC dc) {
     DeviceContextData* d = LookupDC(dc);
-    if (!d || d->kind == DcKind::Memory)
-        return 0;
+    if (!d || d->kind == DcKind::Memory) return 0;
     RemoveDC(d);
     return 1;
 }
 
-HWND WindowFromDC(HDC dc)
-{
+HWND WindowFromDC(HDC dc) {
     DeviceContextData* d = LookupDC(dc);
     return d ? d->window : nullptr;
 }
 
-HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps)
-{
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     WindowData* w = Lookup(hwnd);
-    if (!w || !ps)
-        return nullptr;
+    if (!w || !ps) return nullptr;
     const QRegion region = w->update & FullClient(w);
     const bool erase = w->erasePending;
     w->update = QRegion();
@@ -149,105 +124,79 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps)
     ps->hdc = dc;
     ps->rcPaint = region.isEmpty() ? RECT{} : RECT{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
     ps->fErase = FALSE;
-    if (erase)
-        ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
+    if (erase) ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
     return dc;
 }
 
-BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps)
-{
-    return ps && ReleaseDC(hwnd, ps->hdc) ? TRUE : FALSE;
-}
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) { return ps && ReleaseDC(hwnd, ps->hdc) ? TRUE : FALSE; }
 
-BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
-{
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return FALSE;
-    const QRect area = rect ? QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1))
-                            : FullClient(w);
+    if (!w) return FALSE;
+    const QRect area =
+        rect ? QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)) : FullClient(w);
     w->update += area & FullClient(w);
-    if (erase)
-        w->erasePending = true;
+    if (erase) w->erasePending = true;
     WakeQueue();
     return TRUE;
 }
 
-BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase)
-{
+BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return FALSE;
+    if (!w) return FALSE;
     auto* r = LookupAs<RegionObject>(region, GdiKind::Region);
     w->update += (r ? r->region : QRegion(FullClient(w))) & FullClient(w);
-    if (erase)
-        w->erasePending = true;
+    if (erase) w->erasePending = true;
     WakeQueue();
     return TRUE;
 }
 
-BOOL ValidateRect(HWND hwnd, const RECT* rect)
-{
+BOOL ValidateRect(HWND hwnd, const RECT* rect) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return FALSE;
+    if (!w) return FALSE;
     if (rect)
         w->update -= QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
     else
         w->update = QRegion();
-    if (w->update.isEmpty())
-        w->erasePending = false;
+    if (w->update.isEmpty()) w->erasePending = false;
     return TRUE;
 }
 
-BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL)
-{
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return FALSE;
+    if (!w) return FALSE;
     const QRect b = w->update.boundingRect();
-    if (rect)
-        *rect = w->update.isEmpty() ? RECT{} : RECT{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
+    if (rect) *rect = w->update.isEmpty() ? RECT{} : RECT{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
     return !w->update.isEmpty();
 }
 
-BOOL UpdateWindow(HWND hwnd)
-{
+BOOL UpdateWindow(HWND hwnd) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return FALSE;
-    if (!IsVisible(w))
-        return TRUE;
+    if (!w) return FALSE;
+    if (!IsVisible(w)) return TRUE;
     if (w->framePending) {
         w->framePending = false;
         SendMessage(hwnd, WM_NCPAINT, 1, 0);
     }
-    if (Lookup(w) && !w->update.isEmpty())
-        SendMessage(hwnd, WM_PAINT, 0, 0);
+    if (Lookup(w) && !w->update.isEmpty()) SendMessage(hwnd, WM_PAINT, 0, 0);
     return TRUE;
 }
 
-BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
-{
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return FALSE;
+    if (!w) return FALSE;
     if (flags & RDW_INVALIDATE) {
         if (region)
             InvalidateRgn(hwnd, region, flags & RDW_ERASE);
         else
             InvalidateRect(hwnd, rect, flags & RDW_ERASE);
-        if (flags & RDW_FRAME)
-            w->framePending = HasFrame(w);
+        if (flags & RDW_FRAME) w->framePending = HasFrame(w);
     }
-    if (flags & RDW_VALIDATE)
-        ValidateRect(hwnd, rect);
+    if (flags & RDW_VALIDATE) ValidateRect(hwnd, rect);
     if (flags & RDW_ALLCHILDREN) {
         const std::vector<WindowData*> children = w->children;
-        for (WindowData* child : children)
-            RedrawWindow(child, nullptr, nullptr, flags);
+        for (WindowData* child : children) RedrawWindow(child, nullptr, nullptr, flags);
     }
-    if (flags & RDW_UPDATENOW)
-        UpdateWindow(hwnd);
+    if (flags & RDW_UPDATENOW) UpdateWindow(hwnd);
     return TRUE;
 }

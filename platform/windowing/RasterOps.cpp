@@ -1,10 +1,8 @@
 // Brush patterns and raster-operation painting through masks.
 #include "windowing/RasterOps.h"
 
-std::optional<QRgb> BrushPixel(const BrushObject* brush, const Target& t, int x, int y)
-{
-    if (!brush || brush->brush.lbStyle == BS_NULL)
-        return std::nullopt;
+std::optional<QRgb> BrushPixel(const BrushObject* brush, const Target& t, int x, int y) {
+    if (!brush || brush->brush.lbStyle == BS_NULL) return std::nullopt;
     const DcState& s = t.dc->state;
     QRgb color = ToRgb(brush->brush.lbColor);
     if (!brush->pattern.isNull()) {
@@ -16,8 +14,7 @@ std::optional<QRgb> BrushPixel(const BrushObject* brush, const Target& t, int x,
         const QRgb bit = brush->pattern.pixel(px, py);
         if (brush->brush.lbStyle == BS_HATCHED) {
             if ((bit & RgbMask) != 0) {
-                if (s.bkMode == TRANSPARENT)
-                    return std::nullopt;
+                if (s.bkMode == TRANSPARENT) return std::nullopt;
                 color = ToRgb(s.bkColor);
             }
         } else if (brush->monoPattern) {
@@ -29,25 +26,21 @@ std::optional<QRgb> BrushPixel(const BrushObject* brush, const Target& t, int x,
     return t.mono ? SnapMono(color) : color;
 }
 
-QImage NewMask(QSize size)
-{
+QImage NewMask(QSize size) {
     QImage mask(size, QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     return mask;
 }
 
-void PaintMaskWithPen(Target& t, const QImage& mask, QPoint origin, COLORREF color)
-{
+void PaintMaskWithPen(Target& t, const QImage& mask, QPoint origin, COLORREF color) {
     const int rop = t.dc->state.rop2;
     const QRgb pen = t.mono ? SnapMono(ToRgb(color)) : ToRgb(color);
     ForEachMaskPixel(t, mask, origin, [&](int, int, QRgb& pixel) { pixel = Rop2(rop, pen, pixel); });
 }
 
-void PaintMaskWithBrush(Target& t, const QImage& mask, QPoint origin, const BrushObject* brush)
-{
+void PaintMaskWithBrush(Target& t, const QImage& mask, QPoint origin, const BrushObject* brush) {
     const int rop = t.dc->state.rop2;
     ForEachMaskPixel(t, mask, origin, [&](int x, int y, QRgb& pixel) {
-        if (const auto color = BrushPixel(brush, t, x, y))
-            pixel = Rop2(rop, *color, pixel);
+        if (const auto color = BrushPixel(brush, t, x, y)) pixel = Rop2(rop, *color, pixel);
     });
 }

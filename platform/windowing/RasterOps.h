@@ -8,14 +8,15 @@
 
 constexpr QRgb RgbMask = 0x00FFFFFF;
 
-inline QRgb ToRgb(COLORREF c) { return 0xFF000000u | (QRgb(GetRValue(c)) << 16) | (QRgb(GetGValue(c)) << 8) | GetBValue(c); }
+inline QRgb ToRgb(COLORREF c) {
+    return 0xFF000000u | (QRgb(GetRValue(c)) << 16) | (QRgb(GetGValue(c)) << 8) | GetBValue(c);
+}
 inline COLORREF ToColorref(QRgb p) { return RGB(qRed(p), qGreen(p), qBlue(p)); }
 // A colour on a monochrome surface: white when light, black otherwise.
 inline QRgb SnapMono(QRgb p) { return qGray(p) >= 128 ? 0xFFFFFFFFu : 0xFF000000u; }
 
 // R2_xxx: mode - 1 is the truth table of (pen bit, destination bit) at index pen * 2 + dst.
-inline QRgb Rop2(int mode, QRgb pen, QRgb dst)
-{
+inline QRgb Rop2(int mode, QRgb pen, QRgb dst) {
     const unsigned table = unsigned(mode - 1) & 0x0F;
     QRgb out = 0;
     for (unsigned i = 0; i < 4; ++i) {
@@ -29,8 +30,7 @@ inline QRgb Rop2(int mode, QRgb pen, QRgb dst)
 }
 
 // Ternary code: the truth table of (pattern, source, destination) at index p * 4 + s * 2 + d.
-inline QRgb Rop3(unsigned code, QRgb pat, QRgb src, QRgb dst)
-{
+inline QRgb Rop3(unsigned code, QRgb pat, QRgb src, QRgb dst) {
     QRgb out = 0;
     for (unsigned i = 0; i < 8; ++i) {
         if (code & (1u << i)) {
@@ -51,25 +51,21 @@ std::optional<QRgb> BrushPixel(const BrushObject* brush, const Target& t, int x,
 
 // Calls fn(x, y, pixel) for every pixel of `area` that the target's clipping lets through.
 template <typename Fn>
-void ForEachPixel(Target& t, const QRegion& area, Fn&& fn)
-{
+void ForEachPixel(Target& t, const QRegion& area, Fn&& fn) {
     const QRegion region = area & t.clip & QRect(QPoint(0, 0), t.image->size());
     for (const QRect& r : region) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(t.image->scanLine(y));
-            for (int x = r.left(); x <= r.right(); ++x)
-                fn(x, y, line[x]);
+            for (int x = r.left(); x <= r.right(); ++x) fn(x, y, line[x]);
         }
     }
 }
 
 // The same for the pixels a mask covers (alpha not 0); the mask's (0, 0) lies at `origin`.
 template <typename Fn>
-void ForEachMaskPixel(Target& t, const QImage& mask, QPoint origin, Fn&& fn)
-{
+void ForEachMaskPixel(Target& t, const QImage& mask, QPoint origin, Fn&& fn) {
     ForEachPixel(t, QRegion(QRect(origin, mask.size())), [&](int x, int y, QRgb& pixel) {
-        if (qAlpha(mask.pixel(x - origin.x(), y - origin.y())) != 0)
-            fn(x, y, pixel);
+        if (qAlpha(mask.pixel(x - origin.x(), y - origin.y())) != 0) fn(x, y, pixel);
     });
 }
 

@@ -7,29 +7,26 @@
 #include "windowing/RasterOps.h"
 
 namespace {
-std::vector<int> DashPattern(UINT style)
-{
+std::vector<int> DashPattern(UINT style) {
     switch (style) {
-    case PS_DASH: return {18, 6};
-    case PS_DOT: return {3, 3};
-    case PS_DASHDOT: return {9, 6, 3, 6};
-    case PS_DASHDOTDOT: return {9, 3, 3, 3, 3, 3};
-    default: return {};
+        case PS_DASH: return {18, 6};
+        case PS_DOT: return {3, 3};
+        case PS_DASHDOT: return {9, 6, 3, 6};
+        case PS_DASHDOTDOT: return {9, 3, 3, 3, 3, 3};
+        default: return {};
     }
 }
 
 // Clips the segment from a to b to r (Liang and Barsky's method); false when none of it lies
 // inside.
-bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
-{
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r) {
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     double t0 = 0, t1 = 1;
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0) {
-            if (q[k] < 0)
-                return false;
+            if (q[k] < 0) return false;
             continue;
         }
         const double t = q[k] / p[k];
@@ -37,8 +34,7 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
             t0 = std::max(t0, t);
         else
             t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
+        if (t0 > t1) return false;
     }
     const QPointF start = a;
     a = start + QPointF(dx, dy) * t0;
@@ -46,19 +42,16 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
     return true;
 }
 
-PenObject* PenOf(const Target& t)
-{
+PenObject* PenOf(const Target& t) {
     auto* pen = t.dc->state.pen.as<PenObject>();
     return pen && pen->pen.lopnStyle != PS_NULL ? pen : nullptr;
 }
 
 // A polyline in image coordinates, each segment without its end point; dashed pens leave
 // gaps that an opaque background fills with the background colour.
-void Stroke(Target& t, const std::vector<QPoint>& points)
-{
+void Stroke(Target& t, const std::vector<QPoint>& points) {
     PenObject* pen = PenOf(t);
-    if (!pen || points.size() < 2)
-        return;
+    if (!pen || points.size() < 2) return;
     // No drawing comes near pens this wide; the limit keeps the arithmetic in range.
     constexpr int kMaxPenWidth = 1 << 16;
     const int width = std::min(pen->pen.lopnWidth.x, kMaxPenWidth);
@@ -76,11 +69,11 @@ void Stroke(Target& t, const std::vector<QPoint>& points)
         right = std::max<qint64>(right, p.x());
         bottom = std::max<qint64>(bottom, p.y());
     }
-    const QRect bounds(QPoint(int(std::max<qint64>(left - width, reach.left())), int(std::max<qint64>(top - width, reach.top()))),
-                       QPoint(int(std::min<qint64>(right + width, reach.right())),
-                              int(std::min<qint64>(bottom + width, reach.bottom()))));
-    if (bounds.isEmpty())
-        return;
+    const QRect bounds(
+        QPoint(int(std::max<qint64>(left - width, reach.left())), int(std::max<qint64>(top - width, reach.top()))),
+        QPoint(int(std::min<qint64>(right + width, reach.right())),
+               int(std::min<qint64>(bottom + width, reach.bottom()))));
+    if (bounds.isEmpty()) return;
     QImage lineMask = NewMask(bounds.size());
     QImage gapMask = NewMask(bounds.size());
     if (width > 1) {
@@ -89,18 +82,15 @@ void Stroke(Target& t, const std::vector<QPoint>& points)
         const QRectF area = QRectF(bounds).adjusted(-width, -width, width, width);
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             QPointF a = points[i], b = points[i + 1];
-            if (ClipSegment(a, b, area))
-                p.drawLine(a - QPointF(bounds.topLeft()), b - QPointF(bounds.topLeft()));
+            if (ClipSegment(a, b, area)) p.drawLine(a - QPointF(bounds.topLeft()), b - QPointF(bounds.topLeft()));
         }
     } else {
         const std::vector<int> dashes = DashPattern(pen->pen.lopnStyle);
         int period = 0;
-        for (int d : dashes)
-            period += d;
+        for (int d : dashes) period += d;
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             QPointF a = points[i], b = points[i + 1];
-            if (!ClipSegment(a, b, QRectF(bounds).adjusted(0, 0, -1, -1)))
-                continue;
+            if (!ClipSegment(a, b, QRectF(bounds).adjusted(0, 0, -1, -1))) continue;
             int x0 = qRound(a.x()), y0 = qRound(a.y());
             const int x1 = qRound(b.x()), y1 = qRound(b.y());
             // The dash pattern goes on where the part cut off at the start left it.
@@ -135,25 +125,20 @@ void Stroke(Target& t, const std::vector<QPoint>& points)
         }
     }
     PaintMaskWithPen(t, lineMask, bounds.topLeft(), pen->pen.lopnColor);
-    if (t.dc->state.bkMode == OPAQUE)
-        PaintMaskWithPen(t, gapMask, bounds.topLeft(), t.dc->state.bkColor);
+    if (t.dc->state.bkMode == OPAQUE) PaintMaskWithPen(t, gapMask, bounds.topLeft(), t.dc->state.bkColor);
     Present(t, bounds);
 }
 
-std::vector<QPoint> ImagePoints(const Target& t, const POINT* points, int count)
-{
+std::vector<QPoint> ImagePoints(const Target& t, const POINT* points, int count) {
     std::vector<QPoint> out;
-    for (int i = 0; i < count; ++i)
-        out.push_back(ToImage(t, points[i].x, points[i].y));
+    for (int i = 0; i < count; ++i) out.push_back(ToImage(t, points[i].x, points[i].y));
     return out;
 }
 
-void ClearCovered(QImage& mask, const QImage& covered)
-{
+void ClearCovered(QImage& mask, const QImage& covered) {
     for (int y = 0; y < mask.height(); ++y) {
         for (int x = 0; x < mask.width(); ++x) {
-            if (qAlpha(covered.pixel(x, y)))
-                mask.setPixel(x, y, 0);
+            if (qAlpha(covered.pixel(x, y))) mask.setPixel(x, y, 0);
         }
     }
 }
@@ -161,15 +146,13 @@ void ClearCovered(QImage& mask, const QImage& covered)
 // Fills the inside of a shape with the brush and outlines it with the pen; the outline's
 // pixels are taken out of the fill so that no pixel is painted twice.
 template <typename Draw>
-void FillAndOutline(Target& t, QRect bounds, Draw&& draw, const std::vector<QPoint>* ring)
-{
+void FillAndOutline(Target& t, QRect bounds, Draw&& draw, const std::vector<QPoint>* ring) {
     PenObject* pen = PenOf(t);
     // The masks cover only the part of the shape that lies on the image, so a shape with
     // far-away corners costs no more than one the size of the image.
     const QRect area = bounds & t.image->rect();
     if (area.isEmpty()) {
-        if (pen && ring)
-            Stroke(t, *ring);
+        if (pen && ring) Stroke(t, *ring);
         return;
     }
     const QPointF shift = QPointF(bounds.topLeft()) - QPointF(area.topLeft());
@@ -193,95 +176,77 @@ void FillAndOutline(Target& t, QRect bounds, Draw&& draw, const std::vector<QPoi
         QPainter p(&outline);
         p.setPen(QPen(Qt::white, 0));
         QPolygonF polygon;
-        for (const QPoint& pt : *ring)
-            polygon << QPointF(pt) - QPointF(area.topLeft());
+        for (const QPoint& pt : *ring) polygon << QPointF(pt) - QPointF(area.topLeft());
         p.drawPolyline(polygon);
     }
     ClearCovered(fill, outline);
     PaintMaskWithBrush(t, fill, area.topLeft(), t.dc->state.brush.as<BrushObject>());
-    if (pen && !ring)
-        PaintMaskWithPen(t, outline, area.topLeft(), pen->pen.lopnColor);
-    if (pen && ring)
-        Stroke(t, *ring);
+    if (pen && !ring) PaintMaskWithPen(t, outline, area.topLeft(), pen->pen.lopnColor);
+    if (pen && ring) Stroke(t, *ring);
     Present(t, bounds);
 }
 
 // Brush fills that ignore the raster mode (FillRect, FrameRect).
-void CopyBrush(Target& t, const QRegion& area, const BrushObject* brush)
-{
+void CopyBrush(Target& t, const QRegion& area, const BrushObject* brush) {
     // A brush without a pattern gives every pixel the same colour: ask for it once.
     if (brush && brush->pattern.isNull()) {
         if (const auto color = BrushPixel(brush, t, 0, 0))
             ForEachPixel(t, area, [&](int, int, QRgb& pixel) { pixel = *color; });
     } else {
         ForEachPixel(t, area, [&](int x, int y, QRgb& pixel) {
-            if (const auto color = BrushPixel(brush, t, x, y))
-                pixel = *color;
+            if (const auto color = BrushPixel(brush, t, x, y)) pixel = *color;
         });
     }
     Present(t, area.boundingRect());
 }
-}
+}  // namespace
 
-BOOL MoveToEx(HDC dc, int x, int y, POINT* old)
-{
+BOOL MoveToEx(HDC dc, int x, int y, POINT* old) {
     DeviceContextData* d = LookupDC(dc);
-    if (!d)
-        return FALSE;
-    if (old)
-        *old = POINT{d->state.position.x(), d->state.position.y()};
+    if (!d) return FALSE;
+    if (old) *old = POINT{d->state.position.x(), d->state.position.y()};
     d->state.position = QPoint(x, y);
     return TRUE;
 }
 
-BOOL LineTo(HDC dc, int x, int y)
-{
+BOOL LineTo(HDC dc, int x, int y) {
     auto t = ResolveTarget(dc);
-    if (!t)
-        return FALSE;
+    if (!t) return FALSE;
     const QPoint from = t->dc->state.position;
     Stroke(*t, {ToImage(*t, from.x(), from.y()), ToImage(*t, x, y)});
     t->dc->state.position = QPoint(x, y);
     return TRUE;
 }
 
-BOOL Polyline(HDC dc, const POINT* points, int count)
-{
+BOOL Polyline(HDC dc, const POINT* points, int count) {
     auto t = ResolveTarget(dc);
-    if (!t || !points)
-        return FALSE;
+    if (!t || !points) return FALSE;
     Stroke(*t, ImagePoints(*t, points, count));
     return TRUE;
 }
 
-BOOL Polygon(HDC dc, const POINT* points, int count)
-{
+BOOL Polygon(HDC dc, const POINT* points, int count) {
     auto t = ResolveTarget(dc);
-    if (!t || !points || count < 2)
-        return FALSE;
+    if (!t || !points || count < 2) return FALSE;
     std::vector<QPoint> ring = ImagePoints(*t, points, count);
     ring.push_back(ring.front());
     QRect bounds(ring.front(), ring.front());
-    for (const QPoint& p : ring)
-        bounds |= QRect(p, p);
+    for (const QPoint& p : ring) bounds |= QRect(p, p);
     const Qt::FillRule rule = t->dc->state.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
     // In floating point: points from a file may lie further apart than int coordinates reach.
     QPolygonF polygon;
-    for (const QPoint& p : ring)
-        polygon << QPointF(p) - QPointF(bounds.topLeft());
-    FillAndOutline(*t, bounds, [&](QPainter& p) { p.drawPolygon(polygon, rule); }, &ring);
+    for (const QPoint& p : ring) polygon << QPointF(p) - QPointF(bounds.topLeft());
+    FillAndOutline(
+        *t, bounds, [&](QPainter& p) { p.drawPolygon(polygon, rule); }, &ring);
     return TRUE;
 }
 
-BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
-{
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     auto t = ResolveTarget(dc);
-    if (!t)
-        return FALSE;
-    const QRect r = ToImageRect(*t, std::min(left, right), std::min(top, bottom), std::max(left, right),
-                                std::max(top, bottom));
-    if (r.isEmpty())
-        return TRUE;
+    if (!t) return FALSE;
+    const QRect r =
+        ToImageRect(*t, std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom));
+    if (r.isEmpty()) return TRUE;
     PenObject* pen = PenOf(*t);
     // Without a pen the filled area is one pixel smaller on the right and bottom.
     const QRect inside = (pen ? r.adjusted(1, 1, -1, -1) : r.adjusted(0, 0, -1, -1)) & t->image->rect();
@@ -297,51 +262,42 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
     return TRUE;
 }
 
-BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
-{
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
     auto t = ResolveTarget(dc);
-    if (!t)
-        return FALSE;
-    const QRect r = ToImageRect(*t, std::min(left, right), std::min(top, bottom), std::max(left, right),
-                                std::max(top, bottom));
-    if (r.width() < 2 || r.height() < 2)
-        return TRUE;
+    if (!t) return FALSE;
+    const QRect r =
+        ToImageRect(*t, std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom));
+    if (r.width() < 2 || r.height() < 2) return TRUE;
     const QRect shape(QPoint(0, 0), r.size() - QSize(1, 1));
-    FillAndOutline(*t, r, [&](QPainter& p) { p.drawEllipse(shape); }, nullptr);
+    FillAndOutline(
+        *t, r, [&](QPainter& p) { p.drawEllipse(shape); }, nullptr);
     return TRUE;
 }
 
-int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
-{
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     auto t = ResolveTarget(dc);
     BrushObject* b = ResolveBrush(brush);
-    if (!t || !rect || !b)
-        return 0;
+    if (!t || !rect || !b) return 0;
     CopyBrush(*t, ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom), b);
     return 1;
 }
 
-int FrameRect(HDC dc, const RECT* rect, HBRUSH brush)
-{
+int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
     auto t = ResolveTarget(dc);
     BrushObject* b = ResolveBrush(brush);
-    if (!t || !rect || !b)
-        return 0;
+    if (!t || !rect || !b) return 0;
     const QRect r = ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
     CopyBrush(*t, QRegion(r) - r.adjusted(1, 1, -1, -1), b);
     return 1;
 }
 
-BOOL InvertRect(HDC dc, const RECT* rect)
-{
+BOOL InvertRect(HDC dc, const RECT* rect) {
     return rect && PatBlt(dc, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, DSTINVERT);
 }
 
-COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
-{
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
     auto t = ResolveTarget(dc);
-    if (!t)
-        return CLR_INVALID;
+    if (!t) return CLR_INVALID;
     const QPoint p = ToImage(*t, x, y);
     COLORREF result = CLR_INVALID;
     ForEachPixel(*t, QRegion(QRect(p, p)), [&](int, int, QRgb& pixel) {
@@ -352,22 +308,18 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
     return result;
 }
 
-COLORREF GetPixel(HDC dc, int x, int y)
-{
+COLORREF GetPixel(HDC dc, int x, int y) {
     auto t = ResolveTarget(dc);
-    if (!t)
-        return CLR_INVALID;
+    if (!t) return CLR_INVALID;
     const QPoint p = ToImage(*t, x, y);
     COLORREF result = CLR_INVALID;
     ForEachPixel(*t, QRegion(QRect(p, p)), [&](int, int, QRgb& pixel) { result = ToColorref(pixel); });
     return result;
 }
 
-BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
-{
+BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
     auto t = ResolveTarget(dc);
-    if (!t)
-        return FALSE;
+    if (!t) return FALSE;
     const QRect area = ToImageRect(*t, std::min(x, x + width), std::min(y, y + height), std::max(x, x + width),
                                    std::max(y, y + height));
     const unsigned code = Rop3Code(rop);
@@ -375,8 +327,7 @@ BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
     ForEachPixel(*t, area, [&](int px, int py, QRgb& pixel) {
         const QRgb pattern = Rop3UsesPattern(code) ? BrushPixel(brush, *t, px, py).value_or(pixel) : 0;
         pixel = Rop3(code, pattern, 0, pixel);
-        if (t->mono)
-            pixel = SnapMono(pixel);
+        if (t->mono) pixel = SnapMono(pixel);
     });
     Present(*t, area);
     return TRUE;

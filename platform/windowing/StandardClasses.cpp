@@ -5,11 +5,9 @@
 #include "windowing/SystemMetrics.h"
 #include "windowing/WindowApi.h"
 
-void EnsureStandardClasses()
-{
+void EnsureStandardClasses() {
     static bool registered = false;
-    if (registered)
-        return;
+    if (registered) return;
     // Set first: registering looks classes up again.
     registered = true;
     struct Entry {

@@ -6,11 +6,9 @@
 #include "windowing/TextDrawing.h"
 
 namespace {
-QFont FontOf(const Target& t)
-{
+QFont FontOf(const Target& t) {
     QFont font = t.dc->state.font.as<FontObject>()->font;
-    if (t.mono)
-        font.setStyleStrategy(QFont::NoAntialias);
+    if (t.mono) font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
@@ -18,27 +16,23 @@ QColor Ink(const Target& t, COLORREF c) { return QColor::fromRgb(t.mono ? SnapMo
 
 QString Decode(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-void FillBackground(Target& t, const QRect& area)
-{
+void FillBackground(Target& t, const QRect& area) {
     const QRgb bk = t.mono ? SnapMono(ToRgb(t.dc->state.bkColor)) : ToRgb(t.dc->state.bkColor);
     ForEachPixel(t, area, [&](int, int, QRgb& pixel) { pixel = bk; });
 }
 
 // One line at its cell's top-left (image coordinates), with the character at `underline`
 // (an index into the line, or -1) underlined.
-void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, bool opaque)
-{
+void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, bool opaque) {
     const QFont font = FontOf(t);
     const QFontMetrics fm(font);
     // A line wholly beyond the image cannot show; placed there (a file can say so) its extent
     // would not even fit in int coordinates.
     const qint64 right = qint64(cell.x()) + fm.horizontalAdvance(line);
     const qint64 bottom = qint64(cell.y()) + fm.height() + 2;
-    if (cell.x() >= t.image->width() || cell.y() >= t.image->height() || right <= 0 || bottom <= 0)
-        return;
+    if (cell.x() >= t.image->width() || cell.y() >= t.image->height() || right <= 0 || bottom <= 0) return;
     const QRect area(cell, QSize(fm.horizontalAdvance(line), fm.height()));
-    if (opaque)
-        FillBackground(t, area);
+    if (opaque) FillBackground(t, area);
     {
         QPainter p(t.image);
         p.setClipRegion(t.clip);
@@ -62,14 +56,12 @@ struct Line {
 };
 
 // "&x" underlines x, "&&" is one ampersand.
-Line StripPrefix(const QString& s)
-{
+Line StripPrefix(const QString& s) {
     Line line;
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (s[i] == u'&' && i + 1 < s.size()) {
             ++i;
-            if (s[i] != u'&')
-                line.underline = line.text.size();
+            if (s[i] != u'&') line.underline = line.text.size();
         } else if (s[i] == u'&') {
             continue;
         }
@@ -78,10 +70,8 @@ Line StripPrefix(const QString& s)
     return line;
 }
 
-QString Elide(const QFontMetrics& fm, QString text, int width)
-{
-    if (fm.horizontalAdvance(text) <= width)
-        return text;
+QString Elide(const QFontMetrics& fm, QString text, int width) {
+    if (fm.horizontalAdvance(text) <= width) return text;
     const QString dots = QStringLiteral("...");
     while (!text.isEmpty() && fm.horizontalAdvance(text + dots) > width) {
         text.chop(text.size() > 1 && text[text.size() - 1].isLowSurrogate() ? 2 : 1);
@@ -89,8 +79,7 @@ QString Elide(const QFontMetrics& fm, QString text, int width)
     return text + dots;
 }
 
-QStringList WrapWords(const QFontMetrics& fm, const QString& paragraph, int width)
-{
+QStringList WrapWords(const QFontMetrics& fm, const QString& paragraph, int width) {
     QStringList lines;
     QString current;
     for (const QString& word : paragraph.split(u' ')) {
@@ -105,13 +94,11 @@ QStringList WrapWords(const QFontMetrics& fm, const QString& paragraph, int widt
     lines << current;
     return lines;
 }
-}
+}  // namespace
 
-BOOL TextOut(HDC dc, int x, int y, std::string_view text)
-{
+BOOL TextOut(HDC dc, int x, int y, std::string_view text) {
     auto t = ResolveTarget(dc);
-    if (!t)
-        return FALSE;
+    if (!t) return FALSE;
     const QString s = Decode(text);
     const QFontMetrics fm(FontOf(*t));
     QPoint cell = ToImage(*t, x, y);
@@ -128,39 +115,33 @@ BOOL TextOut(HDC dc, int x, int y, std::string_view text)
     return TRUE;
 }
 
-BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, std::string_view text)
-{
+BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, std::string_view text) {
     auto t = ResolveTarget(dc);
-    if (!t)
-        return FALSE;
+    if (!t) return FALSE;
     if (rect) {
         const QRect r = ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
         if (options & ETO_OPAQUE) {
             FillBackground(*t, r);
             Present(*t, r);
         }
-        if (options & ETO_CLIPPED)
-            t->clip &= r;
+        if (options & ETO_CLIPPED) t->clip &= r;
     }
-    DrawLine(*t, ToImage(*t, x, y), Decode(text), -1, !(rect && (options & ETO_OPAQUE)) && t->dc->state.bkMode == OPAQUE);
+    DrawLine(*t, ToImage(*t, x, y), Decode(text), -1,
+             !(rect && (options & ETO_OPAQUE)) && t->dc->state.bkMode == OPAQUE);
     return TRUE;
 }
 
-BOOL GetTextExtentPoint32(HDC dc, std::string_view text, SIZE* size)
-{
+BOOL GetTextExtentPoint32(HDC dc, std::string_view text, SIZE* size) {
     auto t = ResolveTarget(dc);
-    if (!t || !size)
-        return FALSE;
+    if (!t || !size) return FALSE;
     const QFontMetrics fm(FontOf(*t));
     *size = SIZE{fm.horizontalAdvance(Decode(text)), fm.height()};
     return TRUE;
 }
 
-BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics)
-{
+BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
     auto t = ResolveTarget(dc);
-    if (!t || !metrics)
-        return FALSE;
+    if (!t || !metrics) return FALSE;
     const auto* f = t->dc->state.font.as<FontObject>();
     const QFontMetrics fm(FontOf(*t));
     TEXTMETRIC m;
@@ -182,28 +163,25 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics)
     return TRUE;
 }
 
-int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format)
-{
+int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
     auto t = ResolveTarget(dc);
-    if (!t || !rect)
-        return 0;
+    if (!t || !rect) return 0;
     const QFontMetrics fm(FontOf(*t));
     const int width = rect->right - rect->left;
     const bool single = format & DT_SINGLELINE;
     QString source = Decode(text);
     source.remove(u'\r');
-    if (format & DT_EXPANDTABS)
-        source.replace(u'\t', QStringLiteral("        "));
+    if (format & DT_EXPANDTABS) source.replace(u'\t', QStringLiteral("        "));
     QStringList paragraphs = single ? QStringList{source} : source.split(u'\n');
     std::vector<Line> lines;
     for (const QString& paragraph : paragraphs) {
-        const QStringList wrapped = (format & DT_WORDBREAK) && !single ? WrapWords(fm, paragraph, width) : QStringList{paragraph};
+        const QStringList wrapped =
+            (format & DT_WORDBREAK) && !single ? WrapWords(fm, paragraph, width) : QStringList{paragraph};
         for (const QString& piece : wrapped) {
             Line line = (format & DT_NOPREFIX) ? Line{piece, -1} : StripPrefix(piece);
             if (format & DT_END_ELLIPSIS) {
                 const QString elided = Elide(fm, line.text, width);
-                if (elided != line.text && line.underline >= elided.size() - 3)
-                    line.underline = -1;
+                if (elided != line.text && line.underline >= elided.size() - 3) line.underline = -1;
                 line.text = elided;
             }
             lines.push_back(line);
@@ -213,8 +191,7 @@ int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format)
     const int total = lineHeight * int(lines.size());
     if (format & DT_CALCRECT) {
         int widest = 0;
-        for (const Line& line : lines)
-            widest = std::max(widest, fm.horizontalAdvance(line.text));
+        for (const Line& line : lines) widest = std::max(widest, fm.horizontalAdvance(line.text));
         rect->right = rect->left + widest;
         rect->bottom = rect->top + total;
         return total;
@@ -224,8 +201,7 @@ int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format)
         top = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
     else if (single && (format & DT_BOTTOM))
         top = rect->bottom - lineHeight;
-    if (!(format & DT_NOCLIP))
-        t->clip &= ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
+    if (!(format & DT_NOCLIP)) t->clip &= ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
     const bool opaque = t->dc->state.bkMode == OPAQUE;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int lineWidth = fm.horizontalAdvance(lines[i].text);

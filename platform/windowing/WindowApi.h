@@ -25,8 +25,8 @@ inline constexpr int GCL_STYLE = -26;
 inline constexpr int GCL_HCURSOR = -12;
 
 // For a child window `menu` carries its identifier: (HMENU)(UINT_PTR)id.
-HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::string& windowName, DWORD style,
-                    int x, int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
+HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::string& windowName, DWORD style, int x,
+                    int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
 // Sends WM_DESTROY to the window and then to its children, WM_NCDESTROY to the children
 // first; the handles are invalid afterwards.
 BOOL DestroyWindow(HWND hwnd);

@@ -2,64 +2,40 @@
 #include "windowing/HostWidget.h"
 #include "windowing/WindowSystem.h"
 
-LONG_PTR GetWindowLongPtr(HWND hwnd, int index)
-{
+LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return 0;
+    if (!w) return 0;
     switch (index) {
-    case GWL_WNDPROC:
-        return reinterpret_cast<LONG_PTR>(w->proc);
-    case GWL_HINSTANCE:
-        return reinterpret_cast<LONG_PTR>(w->instance);
-    case GWL_HWNDPARENT:
-        return reinterpret_cast<LONG_PTR>(w->parent);
-    case GWL_ID:
-        return w->id;
-    case GWL_STYLE:
-        return LONG_PTR(w->style);
-    case GWL_EXSTYLE:
-        return LONG_PTR(w->exStyle);
-    case GWL_USERDATA:
-        return w->userData;
-    default:
-        return 0;
+        case GWL_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
+        case GWL_HINSTANCE: return reinterpret_cast<LONG_PTR>(w->instance);
+        case GWL_HWNDPARENT: return reinterpret_cast<LONG_PTR>(w->parent);
+        case GWL_ID: return w->id;
+        case GWL_STYLE: return LONG_PTR(w->style);
+        case GWL_EXSTYLE: return LONG_PTR(w->exStyle);
+        case GWL_USERDATA: return w->userData;
+        default: return 0;
     }
 }
 
 // Style changes take effect on the next SetWindowPos with SWP_FRAMECHANGED, as usual.
-LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value)
-{
+LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return 0;
+    if (!w) return 0;
     const LONG_PTR old = GetWindowLongPtr(hwnd, index);
     switch (index) {
-    case GWL_WNDPROC:
-        w->proc = reinterpret_cast<WNDPROC>(value);
-        break;
-    case GWL_ID:
-        w->id = value;
-        break;
-    case GWL_STYLE:
-        w->style = DWORD(value);
-        break;
-    case GWL_EXSTYLE:
-        w->exStyle = DWORD(value);
-        break;
-    case GWL_USERDATA:
-        w->userData = value;
-        break;
-    default:
-        return 0;
+        case GWL_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
+        case GWL_ID: w->id = value; break;
+        case GWL_STYLE: w->style = DWORD(value); break;
+        case GWL_EXSTYLE: w->exStyle = DWORD(value); break;
+        case GWL_USERDATA: w->userData = value; break;
+        default: return 0;
     }
     return old;
 }
 
 LONG GetWindowLong(HWND hwnd, int index) { return LONG(GetWindowLongPtr(hwnd, index)); }
 
-LONG SetWindowLong(HWND hwnd, int index, LONG value)
-{
+LONG SetWindowLong(HWND hwnd, int index, LONG value) {
     // Styles are unsigned bit sets: keep the upper bits clear when widening.
     const LONG_PTR wide = (index == GWL_STYLE || index == GWL_EXSTYLE) ? LONG_PTR(DWORD(value)) : LONG_PTR(value);
     return LONG(SetWindowLongPtr(hwnd, index, wide));
@@ -67,54 +43,40 @@ LONG SetWindowLong(HWND hwnd, int index, LONG value)
 
 int GetDlgCtrlID(HWND hwnd) { return int(GetWindowLongPtr(hwnd, GWL_ID)); }
 
-BOOL SetWindowText(HWND hwnd, const std::string& text)
-{
-    if (!Lookup(hwnd))
-        return FALSE;
+BOOL SetWindowText(HWND hwnd, const std::string& text) {
+    if (!Lookup(hwnd)) return FALSE;
     return BOOL(SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())));
 }
 
-int GetWindowTextLength(HWND hwnd)
-{
-    return Lookup(hwnd) ? int(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0)) : 0;
-}
+int GetWindowTextLength(HWND hwnd) { return Lookup(hwnd) ? int(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0)) : 0; }
 
-std::string GetWindowText(HWND hwnd)
-{
-    if (!Lookup(hwnd))
-        return {};
+std::string GetWindowText(HWND hwnd) {
+    if (!Lookup(hwnd)) return {};
     std::string buffer(std::size_t(GetWindowTextLength(hwnd)) + 1, '\0');
     const LRESULT copied = SendMessage(hwnd, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
     buffer.resize(std::size_t(std::max<LRESULT>(0, std::min<LRESULT>(copied, LRESULT(buffer.size()) - 1))));
     return buffer;
 }
 
-BOOL SetProp(HWND hwnd, const std::string& name, void* data)
-{
+BOOL SetProp(HWND hwnd, const std::string& name, void* data) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return FALSE;
+    if (!w) return FALSE;
     w->props[name] = data;
     return TRUE;
 }
 
-void* GetProp(HWND hwnd, const std::string& name)
-{
+void* GetProp(HWND hwnd, const std::string& name) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return nullptr;
+    if (!w) return nullptr;
     auto it = w->props.find(name);
     return it == w->props.end() ? nullptr : it->second;
 }
 
-void* RemoveProp(HWND hwnd, const std::string& name)
-{
+void* RemoveProp(HWND hwnd, const std::string& name) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return nullptr;
+    if (!w) return nullptr;
     auto it = w->props.find(name);
-    if (it == w->props.end())
-        return nullptr;
+    if (it == w->props.end()) return nullptr;
     void* data = it->second;
     w->props.erase(it);
     return data;

@@ -3,88 +3,68 @@
 #include "windowing/SystemMetrics.h"
 #include "windowing/WindowSystem.h"
 
-QMargins MarginsFor(DWORD style, DWORD exStyle, bool topLevel)
-{
+QMargins MarginsFor(DWORD style, DWORD exStyle, bool topLevel) {
     int edge = 0;
     const bool captioned = (style & WS_CAPTION) == WS_CAPTION;
-    if ((style & WS_BORDER) && !(captioned && topLevel))
-        edge += GetSystemMetrics(SM_CXBORDER);
-    if (exStyle & WS_EX_CLIENTEDGE)
-        edge += GetSystemMetrics(SM_CXEDGE);
-    if (exStyle & WS_EX_STATICEDGE)
-        edge += GetSystemMetrics(SM_CXBORDER);
+    if ((style & WS_BORDER) && !(captioned && topLevel)) edge += GetSystemMetrics(SM_CXBORDER);
+    if (exStyle & WS_EX_CLIENTEDGE) edge += GetSystemMetrics(SM_CXEDGE);
+    if (exStyle & WS_EX_STATICEDGE) edge += GetSystemMetrics(SM_CXBORDER);
     QMargins m(edge, edge, edge, edge);
-    if (style & WS_VSCROLL)
-        m.setRight(m.right() + GetSystemMetrics(SM_CXVSCROLL));
-    if (style & WS_HSCROLL)
-        m.setBottom(m.bottom() + GetSystemMetrics(SM_CYHSCROLL));
-    if (HasManagedFrame(style, exStyle, topLevel))
-        m += ManagedFrame(style, exStyle);
+    if (style & WS_VSCROLL) m.setRight(m.right() + GetSystemMetrics(SM_CXVSCROLL));
+    if (style & WS_HSCROLL) m.setBottom(m.bottom() + GetSystemMetrics(SM_CYHSCROLL));
+    if (HasManagedFrame(style, exStyle, topLevel)) m += ManagedFrame(style, exStyle);
     return m;
 }
 
 bool IsTopLevel(const WindowData* w) { return w->parent == nullptr; }
 
-WindowData* TopLevelOf(WindowData* w)
-{
-    while (w->parent)
-        w = w->parent;
+WindowData* TopLevelOf(WindowData* w) {
+    while (w->parent) w = w->parent;
     return w;
 }
 
 QMargins NonClientMargins(const WindowData* w) { return MarginsFor(w->style, w->exStyle, IsTopLevel(w)); }
 
-QRect ClientRectInWindow(const WindowData* w)
-{
+QRect ClientRectInWindow(const WindowData* w) {
     const QMargins m = NonClientMargins(w);
     const int width = std::max(0, w->rect.width() - m.left() - m.right());
     const int height = std::max(0, w->rect.height() - m.top() - m.bottom());
     return QRect(m.left(), m.top(), width, height);
 }
 
-QPoint OriginInTopLevel(const WindowData* w)
-{
-    if (!w->parent)
-        return QPoint(0, 0);
+QPoint OriginInTopLevel(const WindowData* w) {
+    if (!w->parent) return QPoint(0, 0);
     return OriginInTopLevel(w->parent) + ClientRectInWindow(w->parent).topLeft() + w->rect.topLeft();
 }
 
-QPoint ScreenOrigin(const WindowData* w)
-{
+QPoint ScreenOrigin(const WindowData* w) {
     const WindowData* top = w;
-    while (top->parent)
-        top = top->parent;
+    while (top->parent) top = top->parent;
     return top->rect.topLeft() + OriginInTopLevel(w);
 }
 
 QPoint ClientScreenOrigin(const WindowData* w) { return ScreenOrigin(w) + ClientRectInWindow(w).topLeft(); }
 
-bool IsVisible(const WindowData* w)
-{
+bool IsVisible(const WindowData* w) {
     for (; w; w = w->parent) {
-        if (!(w->style & WS_VISIBLE))
-            return false;
+        if (!(w->style & WS_VISIBLE)) return false;
     }
     return true;
 }
 
-bool IsEnabledChain(const WindowData* w)
-{
+bool IsEnabledChain(const WindowData* w) {
     for (; w; w = w->parent) {
-        if (w->style & WS_DISABLED)
-            return false;
+        if (w->style & WS_DISABLED) return false;
     }
     return true;
 }
 
 namespace {
 QRect AreaInTopLevel(const WindowData* w) { return QRect(OriginInTopLevel(w), w->rect.size()); }
-}
+}  // namespace
 
-QRegion VisibleRegion(const WindowData* w, bool clientOnly)
-{
-    if (!IsVisible(w))
-        return QRegion();
+QRegion VisibleRegion(const WindowData* w, bool clientOnly) {
+    if (!IsVisible(w)) return QRegion();
     const QPoint origin = OriginInTopLevel(w);
     QRegion region(clientOnly ? ClientRectInWindow(w).translated(origin) : AreaInTopLevel(w));
     // Siblings are always clipped, and so are children: nothing paints over another window.
@@ -92,18 +72,14 @@ QRegion VisibleRegion(const WindowData* w, bool clientOnly)
         const WindowData* p = c->parent;
         region &= ClientRectInWindow(p).translated(OriginInTopLevel(p));
         for (const WindowData* sibling : p->children) {
-            if (sibling == c)
-                break;
-            if (sibling->style & WS_VISIBLE)
-                region -= AreaInTopLevel(sibling);
+            if (sibling == c) break;
+            if (sibling->style & WS_VISIBLE) region -= AreaInTopLevel(sibling);
         }
     }
     for (const WindowData* child : w->children) {
-        if (child->style & WS_VISIBLE)
-            region -= AreaInTopLevel(child);
+        if (child->style & WS_VISIBLE) region -= AreaInTopLevel(child);
     }
     const WindowData* top = w;
-    while (top->parent)
-        top = top->parent;
+    while (top->parent) top = top->parent;
     return region & QRect(QPoint(0, 0), top->rect.size());
 }

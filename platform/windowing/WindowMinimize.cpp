@@ -6,20 +6,16 @@
 #include "windowing/WindowApi.h"
 #include "windowing/WindowStyles.h"
 
-void SetMinimized(WindowData* w, bool minimized)
-{
-    if (w->parent || minimized == bool(w->style & WS_MINIMIZE))
-        return;
+void SetMinimized(WindowData* w, bool minimized) {
+    if (w->parent || minimized == bool(w->style & WS_MINIMIZE)) return;
     w->style ^= WS_MINIMIZE;
     if (w->host)
         w->host->setWindowState(minimized ? w->host->windowState() | Qt::WindowMinimized
                                           : w->host->windowState() & ~Qt::WindowMinimized);
-    if (minimized)
-        WindowHidden(w);
+    if (minimized) WindowHidden(w);
 }
 
-BOOL IsIconic(HWND hwnd)
-{
+BOOL IsIconic(HWND hwnd) {
     const WindowData* w = Lookup(hwnd);
     return w && (w->style & WS_MINIMIZE) ? TRUE : FALSE;
 }

@@ -11,18 +11,15 @@
 
 namespace {
 // The window's area in its top-level image, as far as its ancestors let it show.
-QRegion AreaShown(const WindowData* w)
-{
-    if (!IsVisible(w))
-        return QRegion();
+QRegion AreaShown(const WindowData* w) {
+    if (!IsVisible(w)) return QRegion();
     QRegion area(QRect(OriginInTopLevel(w), w->rect.size()));
     for (const WindowData* p = w->parent; p; p = p->parent)
         area &= ClientRectInWindow(p).translated(OriginInTopLevel(p));
     return area;
 }
 
-void Reorder(WindowData* w, HWND insertAfter)
-{
+void Reorder(WindowData* w, HWND insertAfter) {
     if (insertAfter == HWND_TOPMOST)
         w->exStyle |= WS_EX_TOPMOST;
     else if (insertAfter == HWND_NOTOPMOST)
@@ -46,10 +43,9 @@ void Reorder(WindowData* w, HWND insertAfter)
     }
     siblings.insert(it, w);
 }
-}
+}  // namespace
 
-void NotifyClientGeometry(WindowData* w, bool moved, bool sized)
-{
+void NotifyClientGeometry(WindowData* w, bool moved, bool sized) {
     const QRect client = ClientRectInWindow(w);
     const QPoint pos = w->rect.topLeft() + client.topLeft();
     if (sized || client.size() != w->reportedClientSize) {
@@ -62,11 +58,9 @@ void NotifyClientGeometry(WindowData* w, bool moved, bool sized)
     }
 }
 
-BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
-{
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return FALSE;
+    if (!w) return FALSE;
     WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags};
     if (flags & SWP_NOMOVE) {
         pos.x = w->rect.x();
@@ -77,8 +71,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         pos.cy = w->rect.height();
     }
     SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
-    if (!Lookup(w))
-        return FALSE;
+    if (!Lookup(w)) return FALSE;
     flags = pos.flags;
     const QRect newRect(pos.x, pos.y, std::max(0, pos.cx), std::max(0, pos.cy));
     const bool moved = newRect.topLeft() != w->rect.topLeft();
@@ -90,14 +83,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     WindowData* top = TopLevelOf(w);
     const QRegion before = w->parent ? AreaShown(w) : QRegion();
     w->rect = newRect;
-    if (zorder)
-        Reorder(w, insertAfter);
-    if (showing)
-        w->style |= WS_VISIBLE;
-    if (hiding)
-        w->style &= ~WS_VISIBLE;
-    if (flags & SWP_FRAMECHANGED)
-        w->framePending = true;
+    if (zorder) Reorder(w, insertAfter);
+    if (showing) w->style |= WS_VISIBLE;
+    if (hiding) w->style &= ~WS_VISIBLE;
+    if (flags & SWP_FRAMECHANGED) w->framePending = true;
 
     if (!(flags & SWP_NOREDRAW) && (moved || sized || showing || hiding || zorder || (flags & SWP_FRAMECHANGED))) {
         if (w->parent)
@@ -105,21 +94,15 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         else if (sized || showing || (flags & SWP_FRAMECHANGED))
             InvalidateWholeWindow(w);
     }
-    if (!w->parent && w->host)
-        w->host->Sync();
-    if (hiding)
-        WindowHidden(w);
-    if (showing || hiding)
-        NotifyWinEvent(showing ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, w, CHILDID_SELF);
+    if (!w->parent && w->host) w->host->Sync();
+    if (hiding) WindowHidden(w);
+    if (showing || hiding) NotifyWinEvent(showing ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, w, CHILDID_SELF);
     if (!w->parent && IsVisible(w) && !(flags & SWP_NOACTIVATE) && (showing || zorder) && CanActivate(w))
         ActivateWindow(w, WA_ACTIVE);
-    if (!Lookup(w))
-        return TRUE;
+    if (!Lookup(w)) return TRUE;
 
-    if (!moved)
-        pos.flags |= SWP_NOMOVE;
-    if (!sized)
-        pos.flags |= SWP_NOSIZE;
+    if (!moved) pos.flags |= SWP_NOMOVE;
+    if (!sized) pos.flags |= SWP_NOSIZE;
     pos.x = w->rect.x();
     pos.y = w->rect.y();
     pos.cx = w->rect.width();
@@ -128,27 +111,22 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     return TRUE;
 }
 
-BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint)
-{
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
     return SetWindowPos(hwnd, nullptr, x, y, width, height,
                         SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
-BOOL ShowWindow(HWND hwnd, int cmd)
-{
+BOOL ShowWindow(HWND hwnd, int cmd) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return FALSE;
+    if (!w) return FALSE;
     const bool was = w->style & WS_VISIBLE;
     const bool show = cmd != SW_HIDE;
     if (show != was) {
         SendMessage(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
-        if (!Lookup(w))
-            return was;
+        if (!Lookup(w)) return was;
     }
     // Restored before it is shown and activated, minimised after.
-    if (cmd == SW_RESTORE || cmd == SW_SHOWNORMAL)
-        SetMinimized(w, false);
+    if (cmd == SW_RESTORE || cmd == SW_SHOWNORMAL) SetMinimized(w, false);
     UINT flags = SWP_NOMOVE | SWP_NOSIZE;
     if (!show)
         flags |= SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER;
@@ -157,29 +135,23 @@ BOOL ShowWindow(HWND hwnd, int cmd)
     else
         flags |= SWP_SHOWWINDOW;
     SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, flags);
-    if (cmd == SW_MINIMIZE && Lookup(w))
-        SetMinimized(w, true);
+    if (cmd == SW_MINIMIZE && Lookup(w)) SetMinimized(w, true);
     return was;
 }
 
-BOOL IsWindowVisible(HWND hwnd)
-{
+BOOL IsWindowVisible(HWND hwnd) {
     WindowData* w = Lookup(hwnd);
     return w && IsVisible(w);
 }
 
-BOOL EnableWindow(HWND hwnd, BOOL enable)
-{
+BOOL EnableWindow(HWND hwnd, BOOL enable) {
     WindowData* w = Lookup(hwnd);
-    if (!w)
-        return FALSE;
+    if (!w) return FALSE;
     const bool wasDisabled = w->style & WS_DISABLED;
-    if (wasDisabled == !enable)
-        return wasDisabled;
+    if (wasDisabled == !enable) return wasDisabled;
     if (!enable) {
         SendMessage(hwnd, WM_CANCELMODE, 0, 0);
-        if (!Lookup(w))
-            return wasDisabled;
+        if (!Lookup(w)) return wasDisabled;
         w->style |= WS_DISABLED;
         for (WindowData* f = Sys().focus; f; f = f->parent) {
             if (f == w) {
@@ -194,61 +166,48 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
     return wasDisabled;
 }
 
-BOOL IsWindowEnabled(HWND hwnd)
-{
+BOOL IsWindowEnabled(HWND hwnd) {
     WindowData* w = Lookup(hwnd);
     return w && !(w->style & WS_DISABLED);
 }
 
-BOOL BringWindowToTop(HWND hwnd)
-{
-    return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
+BOOL BringWindowToTop(HWND hwnd) { return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
-BOOL GetWindowRect(HWND hwnd, RECT* rect)
-{
+BOOL GetWindowRect(HWND hwnd, RECT* rect) {
     WindowData* w = Lookup(hwnd);
-    if (!w || !rect)
-        return FALSE;
+    if (!w || !rect) return FALSE;
     const QPoint o = ScreenOrigin(w);
     *rect = RECT{o.x(), o.y(), o.x() + w->rect.width(), o.y() + w->rect.height()};
     return TRUE;
 }
 
-BOOL GetClientRect(HWND hwnd, RECT* rect)
-{
+BOOL GetClientRect(HWND hwnd, RECT* rect) {
     WindowData* w = Lookup(hwnd);
-    if (!w || !rect)
-        return FALSE;
+    if (!w || !rect) return FALSE;
     const QRect c = ClientRectInWindow(w);
     *rect = RECT{0, 0, c.width(), c.height()};
     return TRUE;
 }
 
-BOOL ClientToScreen(HWND hwnd, POINT* p)
-{
+BOOL ClientToScreen(HWND hwnd, POINT* p) {
     WindowData* w = Lookup(hwnd);
-    if (!w || !p)
-        return FALSE;
+    if (!w || !p) return FALSE;
     const QPoint o = ClientScreenOrigin(w);
     p->x += o.x();
     p->y += o.y();
     return TRUE;
 }
 
-BOOL ScreenToClient(HWND hwnd, POINT* p)
-{
+BOOL ScreenToClient(HWND hwnd, POINT* p) {
     WindowData* w = Lookup(hwnd);
-    if (!w || !p)
-        return FALSE;
+    if (!w || !p) return FALSE;
     const QPoint o = ClientScreenOrigin(w);
     p->x -= o.x();
     p->y -= o.y();
     return TRUE;
 }
 
-int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count)
-{
+int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count) {
     WindowData* f = Lookup(from);
     WindowData* t = Lookup(to);
     const QPoint offset = (f ? ClientScreenOrigin(f) : QPoint()) - (t ? ClientScreenOrigin(t) : QPoint());
@@ -259,8 +218,7 @@ int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count)
     return int(MAKELPARAM(offset.x(), offset.y()));
 }
 
-HWND WindowFromPoint(POINT p)
-{
+HWND WindowFromPoint(POINT p) {
     for (WindowData* top : Sys().topLevels) {
         if (IsVisible(top) && top->rect.contains(QPoint(p.x, p.y)))
             return HitTarget(top, QPoint(p.x, p.y) - top->rect.topLeft());
@@ -268,10 +226,8 @@ HWND WindowFromPoint(POINT p)
     return nullptr;
 }
 
-BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD exStyle)
-{
-    if (!rect)
-        return FALSE;
+BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD exStyle) {
+    if (!rect) return FALSE;
     const QMargins m = MarginsFor(style, exStyle, !(style & WS_CHILD));
     *rect = RECT{rect->left - m.left(), rect->top - m.top(), rect->right + m.right(), rect->bottom + m.bottom()};
     return TRUE;

@@ -21,13 +21,12 @@ namespace {
 std::string appName;
 int appArgc = 1;
 char* appArgv[] = {nullptr, nullptr};
-}
+}  // namespace
 
 WindowData::WindowData() = default;
 WindowData::~WindowData() = default;
 
-WindowSystem::WindowSystem()
-{
+WindowSystem::WindowSystem() {
     if (!QApplication::instance()) {
         // The program places its own windows, which a Wayland compositor does not let a
         // client do: where an X server is there as well, it runs as an X client.
@@ -54,11 +53,9 @@ WindowSystem::WindowSystem()
     InstallAccessibility();
 }
 
-WindowSystem::~WindowSystem()
-{
+WindowSystem::~WindowSystem() {
     // Windows left at exit are freed without messages: their owners are gone already.
-    for (auto& entry : windows)
-        entry.second->host.reset();
+    for (auto& entry : windows) entry.second->host.reset();
     retiredHosts.clear();
     timers.reset();
     scrollTracking.reset();
@@ -66,21 +63,15 @@ WindowSystem::~WindowSystem()
     windows.clear();
 }
 
-WindowSystem& Sys()
-{
+WindowSystem& Sys() {
     static WindowSystem system;
     return system;
 }
 
-void InitializeWindowSystem()
-{
-    Sys();
-}
+void InitializeWindowSystem() { Sys(); }
 
-WindowData* Lookup(HWND hwnd)
-{
-    if (!hwnd)
-        return nullptr;
+WindowData* Lookup(HWND hwnd) {
+    if (!hwnd) return nullptr;
     auto& windows = Sys().windows;
     auto it = windows.find(hwnd);
     return it == windows.end() ? nullptr : it->second.get();

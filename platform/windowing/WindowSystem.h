@@ -12,8 +12,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-#include "windowing/MessageLoop.h"
 #include "windowing/Accessibility.h"
+#include "windowing/MessageLoop.h"
 #include "windowing/WindowApi.h"
 
 class HostWidget;
@@ -166,8 +166,7 @@ void InvalidateScreenArea(WindowData* topLevel, const QRegion& area);
 void InvalidateWholeWindow(WindowData* w);
 
 template <typename Fn>
-void Guarded(Fn&& fn)
-{
+void Guarded(Fn&& fn) {
     try {
         fn();
     } catch (std::exception& e) {

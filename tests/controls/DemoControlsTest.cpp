@@ -105,7 +105,8 @@ TEST(DemoControls, ATransparentImageLeavesItsBackgroundColourUndrawn) {
         for (bool transparent : {true, false, true}) {
             image->SetTransparent(transparent);
             UiDriver::ProcessMessages();
-            EXPECT_EQ(ClientPixel(hwnd, 17, 41), transparent ? GetSysColor(COLOR_BTNFACE) : RGB(255, 0, 0)) << transparent;
+            EXPECT_EQ(ClientPixel(hwnd, 17, 41), transparent ? GetSysColor(COLOR_BTNFACE) : RGB(255, 0, 0))
+                << transparent;
             EXPECT_EQ(ClientPixel(hwnd, 30, 55), RGB(255, 255, 0)) << transparent;
         }
         // A new picture is drawn transparent too.

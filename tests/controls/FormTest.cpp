@@ -67,7 +67,12 @@ TEST(Form, ShowModalEndsWithDefaultCancelAndClose) {
     EXPECT_FALSE(form.GetVisible());
     EXPECT_EQ(RunModal(form, [] { UiDriver::PressKey(VK_ESCAPE); }), mrCancel);
     // Enter on a focused button that is not the default clicks that one.
-    EXPECT_EQ(RunModal(form, [] { UiDriver::PressKey(VK_TAB); UiDriver::PressKey(VK_RETURN); }), mrCancel);
+    EXPECT_EQ(RunModal(form,
+                       [] {
+                           UiDriver::PressKey(VK_TAB);
+                           UiDriver::PressKey(VK_RETURN);
+                       }),
+              mrCancel);
     // The system menu's Close.
     HWND hwnd = form.Handle();
     EXPECT_EQ(RunModal(form, [hwnd] { PostMessage(hwnd, WM_CLOSE, 0, 0); }), mrCancel);

@@ -127,8 +127,9 @@ TEST_F(GridFixture, KeysMoveThroughSelectCellAndScrollToKeepTheRowInView) {
         int topRow;
     };
     const Step steps[] = {
-        {VK_DOWN, 0, 1, 0},   {VK_NEXT, 0, 11, 2},     {VK_UP, 0, 10, 2},           {VK_PRIOR, 0, 0, 0},
-        {VK_END, MOD_CONTROL, 99, 90}, {VK_HOME, MOD_CONTROL, 0, 0}, {VK_HOME, 0, 0, 0},
+        {VK_DOWN, 0, 1, 0},  {VK_NEXT, 0, 11, 2},           {VK_UP, 0, 10, 2},
+        {VK_PRIOR, 0, 0, 0}, {VK_END, MOD_CONTROL, 99, 90}, {VK_HOME, MOD_CONTROL, 0, 0},
+        {VK_HOME, 0, 0, 0},
     };
     for (const Step& s : steps) {
         UiDriver::PressKey(s.vk, s.modifiers);

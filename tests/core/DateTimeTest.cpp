@@ -3,10 +3,10 @@
 #include <array>
 #include <limits>
 
+#include "MessageOf.h"
 #include "core/DateTimeText.h"
 #include "core/Exceptions.h"
 #include "core/FormatSettings.h"
-#include "MessageOf.h"
 
 namespace {
 
@@ -40,8 +40,14 @@ TEST(DateTime, EncodeAndDecodeDates) {
 }
 
 TEST(DateTime, InvalidDatesAndTimes) {
-    for (const TDate& d : std::initializer_list<TDate>{
-             {2021, 2, 29}, {1900, 2, 29}, {2021, 4, 31}, {2021, 13, 1}, {2021, 0, 1}, {2021, 1, 0}, {0, 1, 1}, {10000, 1, 1}}) {
+    for (const TDate& d : std::initializer_list<TDate>{{2021, 2, 29},
+                                                       {1900, 2, 29},
+                                                       {2021, 4, 31},
+                                                       {2021, 13, 1},
+                                                       {2021, 0, 1},
+                                                       {2021, 1, 0},
+                                                       {0, 1, 1},
+                                                       {10000, 1, 1}}) {
         TDateTime value = 5;
         EXPECT_FALSE(TryEncodeDate(d.Year, d.Month, d.Day, value)) << d.Year << "-" << d.Month << "-" << d.Day;
         EXPECT_EQ(value, 5);
@@ -52,7 +58,8 @@ TEST(DateTime, InvalidDatesAndTimes) {
     EXPECT_THROW(EncodeTime(0, 0, 0, 1000), EConvertError);
     for (double bad : {-693594.0, 2958466.0, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
         int y, m, d;
-        EXPECT_EQ(MessageOf<EConvertError>([&] { DecodeDate(bad, y, m, d); }), "Invalid argument to date decode") << bad;
+        EXPECT_EQ(MessageOf<EConvertError>([&] { DecodeDate(bad, y, m, d); }), "Invalid argument to date decode")
+            << bad;
     }
 }
 
@@ -149,7 +156,8 @@ TEST(DateTime, RefusesBadDates) {
         TDateTime value = 7;
         EXPECT_FALSE(TryStrToDate(text, value)) << text;
         EXPECT_EQ(value, 7);
-        EXPECT_EQ(MessageOf<EConvertError>([&] { StrToDate(text); }), "'" + std::string(text) + "' is not a valid date");
+        EXPECT_EQ(MessageOf<EConvertError>([&] { StrToDate(text); }),
+                  "'" + std::string(text) + "' is not a valid date");
     }
 }
 
@@ -173,7 +181,8 @@ TEST(DateTime, ParsesTimes) {
     }
     for (const char* text : {"24:00", "12:60", "1:2:60", "0:00 AM", "13:00 PM", "1:", "1:2:", ":30", "AM", "",
                              "10:00 AM PM", "1:2:3:4", "10.00"}) {
-        EXPECT_EQ(MessageOf<EConvertError>([&] { StrToTime(text); }), "'" + std::string(text) + "' is not a valid time") << text;
+        EXPECT_EQ(MessageOf<EConvertError>([&] { StrToTime(text); }), "'" + std::string(text) + "' is not a valid time")
+            << text;
     }
 }
 
@@ -182,7 +191,8 @@ TEST(DateTime, ParsesDateAndTime) {
     EXPECT_EQ(StrToDateTime("1/31/2021"), EncodeDate(2021, 1, 31));
     EXPECT_EQ(StrToDateTime("12/29/1899 6:00"), -1.25);
     for (const char* text : {"10:00", "1/31/2021 25:00", "2/30/2021 10:00", "1/31/2021 10:00 x"}) {
-        EXPECT_EQ(MessageOf<EConvertError>([&] { StrToDateTime(text); }), "'" + std::string(text) + "' is not a valid date and time");
+        EXPECT_EQ(MessageOf<EConvertError>([&] { StrToDateTime(text); }),
+                  "'" + std::string(text) + "' is not a valid date and time");
     }
 }
 
@@ -195,10 +205,11 @@ TEST(DateTime, TextReadsBack) {
     for (const Case& c : std::initializer_list<Case>{{"m/d/yyyy", '/'}, {"dd.mm.yyyy", '.'}, {"yyyy-mm-dd", '-'}}) {
         FormatSettings.ShortDateFormat = c.format;
         FormatSettings.DateSeparator = c.separator;
-        for (TDateTime value : {EncodeDate(2021, 1, 31) + EncodeTime(13, 5, 9, 0), EncodeDate(1999, 12, 31),
-                                -1.25, EncodeDate(2000, 2, 29) + EncodeTime(0, 0, 1, 0)}) {
+        for (TDateTime value : {EncodeDate(2021, 1, 31) + EncodeTime(13, 5, 9, 0), EncodeDate(1999, 12, 31), -1.25,
+                                EncodeDate(2000, 2, 29) + EncodeTime(0, 0, 1, 0)}) {
             EXPECT_EQ(StrToDateTime(DateTimeToStr(value)), value) << DateTimeToStr(value);
-            EXPECT_EQ(StrToDate(DateToStr(value)), static_cast<double>(static_cast<long long>(value))) << DateToStr(value);
+            EXPECT_EQ(StrToDate(DateToStr(value)), static_cast<double>(static_cast<long long>(value)))
+                << DateToStr(value);
         }
     }
 }

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "MessageOf.h"
 #include "core/Exceptions.h"
 #include "core/Format.h"
-#include "MessageOf.h"
 
 TEST(Format, Directives) {
     EXPECT_EQ(Format("Value must be between %d and %d", -32768, 32767), "Value must be between -32768 and 32767");
@@ -17,9 +17,9 @@ TEST(Format, Directives) {
 }
 
 TEST(Format, MismatchedArgumentsRaise) {
-    for (auto call : {+[] { return Format("%d"); }, +[] { return Format("%d", "text"); },
-                      +[] { return Format("%s", 1); }, +[] { return Format("%q", 1); },
-                      +[] { return Format("50%", 1); }}) {
+    for (auto call :
+         {+[] { return Format("%d"); }, +[] { return Format("%d", "text"); }, +[] { return Format("%s", 1); },
+          +[] { return Format("%q", 1); }, +[] { return Format("50%", 1); }}) {
         EXPECT_THROW(call(), EConvertError);
     }
     EXPECT_EQ(MessageOf<EConvertError>([] { Format("%d", "x"); }), "Format '%d' invalid or incompatible with argument");

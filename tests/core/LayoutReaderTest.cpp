@@ -23,8 +23,10 @@ PTypeInfo TypeInfo_TShade() {
     return &info;
 }
 bool ShadeIdentToInt(const std::string& ident, int32_t& value) {
-    if (ident == "shDark") value = 7;
-    else return false;
+    if (ident == "shDark")
+        value = 7;
+    else
+        return false;
     return true;
 }
 bool ShadeIntToIdent(int32_t value, std::string& ident) {
@@ -94,20 +96,19 @@ const TClass& TStyleBox::StaticClass() {
 }
 
 const TClass& TWidget::StaticClass() {
-    static const TClass& cls =
-        TClassBuilder<TWidget, TComponent>("TWidget")
-            .Property("Caption", TypeInfo_TCaption(), &TWidget::Caption, &TWidget::Caption)
-            .Property("Left", TypeInfo_Integer(), &TWidget::Left, &TWidget::Left)
-            .Property("Shade", TypeInfo_TShade(), &TWidget::Shade, &TWidget::Shade)
-            .Property("Mood", TypeInfo_TMood(), &TWidget::Mood, &TWidget::Mood)
-            .Property("Visible", TypeInfo_Boolean(), &TWidget::Visible, &TWidget::Visible)
-            .Property("Letter", TypeInfo_Char(), &TWidget::Letter, &TWidget::Letter)
-            .Property("Ratio", TypeInfo_Double(), &TWidget::Ratio, &TWidget::Ratio)
-            .Property("Style", ClassInfoOf<TStyleBox>(), &TWidget::GetStyle, nullptr)
-            .Property("Lines", ClassInfoOf<TStrings>(), &TWidget::GetLines, nullptr)
-            .Property("Buddy", ClassInfoOf<TWidget>(), &TWidget::Buddy, &TWidget::Buddy)
-            .Property("OnClick", TypeInfo_TNotifyEvent(), &TWidget::OnClick, &TWidget::OnClick)
-            .Build();
+    static const TClass& cls = TClassBuilder<TWidget, TComponent>("TWidget")
+                                   .Property("Caption", TypeInfo_TCaption(), &TWidget::Caption, &TWidget::Caption)
+                                   .Property("Left", TypeInfo_Integer(), &TWidget::Left, &TWidget::Left)
+                                   .Property("Shade", TypeInfo_TShade(), &TWidget::Shade, &TWidget::Shade)
+                                   .Property("Mood", TypeInfo_TMood(), &TWidget::Mood, &TWidget::Mood)
+                                   .Property("Visible", TypeInfo_Boolean(), &TWidget::Visible, &TWidget::Visible)
+                                   .Property("Letter", TypeInfo_Char(), &TWidget::Letter, &TWidget::Letter)
+                                   .Property("Ratio", TypeInfo_Double(), &TWidget::Ratio, &TWidget::Ratio)
+                                   .Property("Style", ClassInfoOf<TStyleBox>(), &TWidget::GetStyle, nullptr)
+                                   .Property("Lines", ClassInfoOf<TStrings>(), &TWidget::GetLines, nullptr)
+                                   .Property("Buddy", ClassInfoOf<TWidget>(), &TWidget::Buddy, &TWidget::Buddy)
+                                   .Property("OnClick", TypeInfo_TNotifyEvent(), &TWidget::OnClick, &TWidget::OnClick)
+                                   .Build();
     return cls;
 }
 

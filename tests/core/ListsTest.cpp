@@ -61,10 +61,9 @@ TEST(List, IndexOutOfBounds) {
     list.Add(&v);
     list.Add(&v);
     const std::vector<std::pair<int, std::function<void()>>> calls = {
-        {2, [&] { list.Items(2); }},        {-1, [&] { list.Items(-1); }},
-        {2, [&] { list.SetItems(2, &v); }}, {3, [&] { list.Insert(3, &v); }},
-        {-1, [&] { list.Delete(-1); }},     {2, [&] { list.Exchange(0, 2); }},
-        {5, [&] { list.Move(5, 0); }},      {2, [&] { list.Move(1, 2); }},
+        {2, [&] { list.Items(2); }},      {-1, [&] { list.Items(-1); }},  {2, [&] { list.SetItems(2, &v); }},
+        {3, [&] { list.Insert(3, &v); }}, {-1, [&] { list.Delete(-1); }}, {2, [&] { list.Exchange(0, 2); }},
+        {5, [&] { list.Move(5, 0); }},    {2, [&] { list.Move(1, 2); }},
     };
     for (const auto& [index, call] : calls) {
         try {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "MessageOf.h"
 #include "core/Exceptions.h"
 #include "core/FormatSettings.h"
 #include "core/NumberText.h"
-#include "MessageOf.h"
 
 TEST(NumberText, IntToText) {
     EXPECT_EQ(IntToStr(-2147483647 - 1), "-2147483648");
@@ -49,12 +49,13 @@ TEST(NumberText, StrToIntAccepts) {
 }
 
 TEST(NumberText, StrToIntRefusesWithTheWholeText) {
-    for (const char* text : {"", " ", "2147483648", "-2147483649", "$100000000", "12 ", "-0x10", "+$1", "0x", "$",
-                             "x", "12a", "1 2", "- 1", "0x1G", "1.0", "99999999999999999999"}) {
+    for (const char* text : {"", " ", "2147483648", "-2147483649", "$100000000", "12 ", "-0x10", "+$1", "0x", "$", "x",
+                             "12a", "1 2", "- 1", "0x1G", "1.0", "99999999999999999999"}) {
         int32_t value = 7;
         EXPECT_FALSE(TryStrToInt(text, value)) << text;
         EXPECT_EQ(value, 7) << text;
-        EXPECT_EQ(MessageOf<EConvertError>([&] { StrToInt(text); }), "'" + std::string(text) + "' is not a valid integer value");
+        EXPECT_EQ(MessageOf<EConvertError>([&] { StrToInt(text); }),
+                  "'" + std::string(text) + "' is not a valid integer value");
     }
 }
 
@@ -131,12 +132,13 @@ TEST(NumberText, StrToFloatAccepts) {
 }
 
 TEST(NumberText, StrToFloatRefuses) {
-    for (const char* text : {"", "  ", "abc", ".", "-", "1e", "1e+", "e5", "1.5.2", "1,5", "1 5", "INF", "NAN",
-                             "--1", "0x10", "1e5000", "-1e5000", "1e-5000"}) {
+    for (const char* text : {"", "  ", "abc", ".", "-", "1e", "1e+", "e5", "1.5.2", "1,5", "1 5", "INF", "NAN", "--1",
+                             "0x10", "1e5000", "-1e5000", "1e-5000"}) {
         long double value = 7;
         EXPECT_FALSE(TryStrToFloat(text, value)) << text;
         EXPECT_EQ(value, 7) << text;
-        EXPECT_EQ(MessageOf<EConvertError>([&] { StrToFloat(text); }), "'" + std::string(text) + "' is not a valid floating point value");
+        EXPECT_EQ(MessageOf<EConvertError>([&] { StrToFloat(text); }),
+                  "'" + std::string(text) + "' is not a valid floating point value");
     }
 }
 

@@ -68,8 +68,12 @@ TEST_F(SettingsStore, NamesThatLookLikeHeadingsOrCommentsSurvive) {
 
 TEST_F(SettingsStore, ADamagedFileReadsAsEmpty) {
     TRegIniFile reg("Key");
-    const std::string damaged[] = {std::string("ColorA=1\n\xFF\xFE\n"), std::string("ColorA=1\0x\n", 11),
-                                   "no equals sign here\n", "[A]\nx=1\n[B]\ny=2\n", "[A]\n=nameless\n", "[A]\nx=1\r\r\n"};
+    const std::string damaged[] = {std::string("ColorA=1\n\xFF\xFE\n"),
+                                   std::string("ColorA=1\0x\n", 11),
+                                   "no equals sign here\n",
+                                   "[A]\nx=1\n[B]\ny=2\n",
+                                   "[A]\n=nameless\n",
+                                   "[A]\nx=1\r\r\n"};
     for (const std::string& text : damaged) {
         std::ofstream(reg.Folder() / "S.ini", std::ios::binary) << text;
         TStringList lines;
@@ -94,8 +98,10 @@ TEST_F(SettingsStore, AFailedWriteLeavesTheOldFileWholeAndReports) {
     int files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(reg.Folder())) ++files;
     EXPECT_EQ(files, 1);
-    EXPECT_EQ(MessageOf<ERegistryException>([&] { reg.WriteString("S", "Bad=Name", "1"); }), "Failed to set data for 'Bad=Name'");
-    EXPECT_EQ(MessageOf<ERegistryException>([&] { reg.WriteString("S", "Name", "two\nlines"); }), "Failed to set data for 'Name'");
+    EXPECT_EQ(MessageOf<ERegistryException>([&] { reg.WriteString("S", "Bad=Name", "1"); }),
+              "Failed to set data for 'Bad=Name'");
+    EXPECT_EQ(MessageOf<ERegistryException>([&] { reg.WriteString("S", "Name", "two\nlines"); }),
+              "Failed to set data for 'Name'");
 }
 
 TEST_F(SettingsStore, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
@@ -114,7 +120,8 @@ TEST_F(SettingsStore, AKeyThatCannotBeCreatedRaisesOnWrite) {
     TStringList lines;
     reg.ReadSectionValues("Custom Colors", lines);
     EXPECT_EQ(lines.Count(), 0);
-    EXPECT_EQ(MessageOf<ERegistryException>([&] { reg.WriteString("Custom Colors", "ColorA", "0"); }), "Failed to create key Custom Colors");
+    EXPECT_EQ(MessageOf<ERegistryException>([&] { reg.WriteString("Custom Colors", "ColorA", "0"); }),
+              "Failed to create key Custom Colors");
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "MessageOf.h"
 #include "core/Exceptions.h"
 #include "core/Strings.h"
-#include "MessageOf.h"
 
 namespace {
 
@@ -123,9 +123,9 @@ TEST(StringList, IndexOutOfBounds) {
     TStringList list;
     list.Add("only");
     const std::vector<std::pair<int, std::function<void()>>> calls = {
-        {1, [&] { list.Strings(1); }},           {-1, [&] { list.Objects(-1); }},
-        {1, [&] { list.SetStrings(1, "x"); }},   {1, [&] { list.SetObjects(1, nullptr); }},
-        {2, [&] { list.Insert(2, "x"); }},        {1, [&] { list.Delete(1); }},
+        {1, [&] { list.Strings(1); }},         {-1, [&] { list.Objects(-1); }},
+        {1, [&] { list.SetStrings(1, "x"); }}, {1, [&] { list.SetObjects(1, nullptr); }},
+        {2, [&] { list.Insert(2, "x"); }},     {1, [&] { list.Delete(1); }},
         {-1, [&] { list.Names(-1); }},
     };
     for (const auto& [index, call] : calls)
@@ -148,7 +148,8 @@ TEST(StringList, NamesAndValues) {
     list.SetValues("COLORA", "0");
     list.SetValues("ColorC", "abc");
     list.SetValues("ColorB", "");
-    EXPECT_EQ(Lines(list), (std::vector<std::string>{"COLORA=0", "plain", "ColorA=second", "=empty name", "ColorC=abc"}));
+    EXPECT_EQ(Lines(list),
+              (std::vector<std::string>{"COLORA=0", "plain", "ColorA=second", "=empty name", "ColorC=abc"}));
 }
 
 TEST(StringList, TextForms) {

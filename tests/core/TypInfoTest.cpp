@@ -80,28 +80,27 @@ const TClass& TTarget::StaticClass() {
 }
 
 const TClass& TDerived::StaticClass() {
-    static const TClass& cls =
-        TClassBuilder<TDerived, TBase>("TDerived")
-            .Property("Small", TypeInfo_ShortInt(), &TDerived::Small, &TDerived::Small)
-            .Property("Percent", TypeInfo_TPercent(), &TDerived::Percent, &TDerived::Percent)
-            .Property("Word16", TypeInfo_SmallInt(), &TDerived::Word16, &TDerived::Word16)
-            .Property("UWord16", TypeInfo_Word(), &TDerived::UWord16, &TDerived::UWord16)
-            .Property("Unsigned", TypeInfo_Cardinal(), &TDerived::Unsigned, &TDerived::Unsigned)
-            .Property("Letter", TypeInfo_Char(), &TDerived::Letter, &TDerived::Letter)
-            .Property("Shade", TypeInfo_TShade(), &TDerived::Shade, &TDerived::Shade)
-            .Property("Shades", TypeInfo_TShades(), &TDerived::Shades, &TDerived::Shades)
-            .Property("Flag", TypeInfo_Boolean(), &TDerived::Flag, &TDerived::Flag)
-            .Property("Single", TypeInfo_Single(), &TDerived::Single, &TDerived::Single)
-            .Property("Real", TypeInfo_Double(), &TDerived::Real, &TDerived::Real)
-            .Property("Ext", TypeInfo_Extended(), &TDerived::Ext, &TDerived::Ext)
-            .Property("Whole", TypeInfo_Comp(), &TDerived::Whole, &TDerived::Whole)
-            .Property("Money", TypeInfo_Currency(), &TDerived::Money, &TDerived::Money)
-            .Property("Short", TypeInfo_TName8(), &TDerived::Short, &TDerived::Short)
-            .Property("Target", ClassInfoOf<TTarget>(), &TDerived::Target, &TDerived::Target)
-            .Property("OnPing", TypeInfo_TNotifyEvent(), &TDerived::OnPing, &TDerived::OnPing)
-            .Property("Zeta", TypeInfo_Integer(), &TDerived::Zeta, nullptr)
-            .Method<&TDerived::Ping>("Ping")
-            .Build();
+    static const TClass& cls = TClassBuilder<TDerived, TBase>("TDerived")
+                                   .Property("Small", TypeInfo_ShortInt(), &TDerived::Small, &TDerived::Small)
+                                   .Property("Percent", TypeInfo_TPercent(), &TDerived::Percent, &TDerived::Percent)
+                                   .Property("Word16", TypeInfo_SmallInt(), &TDerived::Word16, &TDerived::Word16)
+                                   .Property("UWord16", TypeInfo_Word(), &TDerived::UWord16, &TDerived::UWord16)
+                                   .Property("Unsigned", TypeInfo_Cardinal(), &TDerived::Unsigned, &TDerived::Unsigned)
+                                   .Property("Letter", TypeInfo_Char(), &TDerived::Letter, &TDerived::Letter)
+                                   .Property("Shade", TypeInfo_TShade(), &TDerived::Shade, &TDerived::Shade)
+                                   .Property("Shades", TypeInfo_TShades(), &TDerived::Shades, &TDerived::Shades)
+                                   .Property("Flag", TypeInfo_Boolean(), &TDerived::Flag, &TDerived::Flag)
+                                   .Property("Single", TypeInfo_Single(), &TDerived::Single, &TDerived::Single)
+                                   .Property("Real", TypeInfo_Double(), &TDerived::Real, &TDerived::Real)
+                                   .Property("Ext", TypeInfo_Extended(), &TDerived::Ext, &TDerived::Ext)
+                                   .Property("Whole", TypeInfo_Comp(), &TDerived::Whole, &TDerived::Whole)
+                                   .Property("Money", TypeInfo_Currency(), &TDerived::Money, &TDerived::Money)
+                                   .Property("Short", TypeInfo_TName8(), &TDerived::Short, &TDerived::Short)
+                                   .Property("Target", ClassInfoOf<TTarget>(), &TDerived::Target, &TDerived::Target)
+                                   .Property("OnPing", TypeInfo_TNotifyEvent(), &TDerived::OnPing, &TDerived::OnPing)
+                                   .Property("Zeta", TypeInfo_Integer(), &TDerived::Zeta, nullptr)
+                                   .Method<&TDerived::Ping>("Ping")
+                                   .Build();
     return cls;
 }
 
@@ -115,9 +114,9 @@ TEST(TypeInformation, ListsAncestorsAndOwnPropertiesSortedWithoutCase) {
     PTypeInfo info = TDerived::StaticClass().ClassInfo();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(Names(GetPropInfos(info, tkProperties)),
-              (std::vector<std::string>{"alpha", "Ext", "Flag", "Letter", "Money", "Name", "Percent", "ReadOnly",
-                                        "Real", "Shade", "Shades", "Short", "Single", "Small", "Tag", "Target",
-                                        "Unsigned", "UWord16", "Whole", "Word16", "Zeta"}));
+              (std::vector<std::string>{"alpha",    "Ext",    "Flag",     "Letter",  "Money", "Name",   "Percent",
+                                        "ReadOnly", "Real",   "Shade",    "Shades",  "Short", "Single", "Small",
+                                        "Tag",      "Target", "Unsigned", "UWord16", "Whole", "Word16", "Zeta"}));
     EXPECT_EQ(Names(GetPropInfos(info, tkMethods)), std::vector<std::string>{"OnPing"});
     EXPECT_EQ(GetPropList(info, tkAny, nullptr), 22);
     EXPECT_EQ(GetPropList(info, KindBit(tkFloat), nullptr), 5);
@@ -157,10 +156,9 @@ TEST(TypeInformation, OrdinalsWidenBySignAndCutToWidthOnWrite) {
         int32_t read;
     };
     const Case cases[] = {
-        {"Small", 200, -56},      {"Small", -1, -1},          {"Percent", 300, 44},
-        {"Word16", 40000, -25536}, {"UWord16", -1, 65535},     {"Unsigned", -1, -1},
-        {"Letter", 65, 65},       {"Shade", 2, 2},            {"Zeta", 7, 0},
-        {"Tag", -5, -5},
+        {"Small", 200, -56},    {"Small", -1, -1},    {"Percent", 300, 44}, {"Word16", 40000, -25536},
+        {"UWord16", -1, 65535}, {"Unsigned", -1, -1}, {"Letter", 65, 65},   {"Shade", 2, 2},
+        {"Zeta", 7, 0},         {"Tag", -5, -5},
     };
     for (const Case& c : cases) {
         PPropInfo p = GetPropInfo(info, c.prop);

@@ -15,9 +15,8 @@ TEST_F(AccessibleTest, MainWindowShowsItsSixControlsWithRolesNamesAndActions) {
     std::set<RoleAndName> children;
     for (int i = 0; i < form->childCount(); ++i) children.insert({form->child(i)->role(), Name(form->child(i))});
     const std::set<RoleAndName> expected{
-        {QAccessible::Button, "Button1"},    {QAccessible::Pane, "Panel1"},
-        {QAccessible::Button, "Move Image"}, {QAccessible::StaticText, "Label1"},
-        {QAccessible::Button, "SpeedButton1"}, {QAccessible::Graphic, "Image1"},
+        {QAccessible::Button, "Button1"},    {QAccessible::Pane, "Panel1"},         {QAccessible::Button, "Move Image"},
+        {QAccessible::StaticText, "Label1"}, {QAccessible::Button, "SpeedButton1"}, {QAccessible::Graphic, "Image1"},
     };
     EXPECT_EQ(children, expected);
 
@@ -35,7 +34,9 @@ TEST_F(AccessibleTest, MainWindowShowsItsSixControlsWithRolesNamesAndActions) {
     // Pressing a windowless button through its action clicks it: the inspector takes it,
     // and its new title and rows are announced.
     Events().clear();
-    Find(form, QAccessible::Button, "SpeedButton1")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Find(form, QAccessible::Button, "SpeedButton1")
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     UiDriver::ProcessMessages();
     EXPECT_EQ(Inspected(), Form->SpeedButton1);
     const std::string title = Inspector().GetText();
@@ -49,14 +50,16 @@ TEST_F(AccessibleTest, InspectorShowsTheComponentListTheTabsAndButton1sRows) {
     QAccessibleInterface* inspector = InspectorNode();
     ASSERT_NE(inspector, nullptr);
 
-    QAccessibleInterface* combo = Find(inspector, [](QAccessibleInterface* n) { return n->role() == QAccessible::ComboBox; });
+    QAccessibleInterface* combo =
+        Find(inspector, [](QAccessibleInterface* n) { return n->role() == QAccessible::ComboBox; });
     ASSERT_NE(combo, nullptr);
     TComboBox& components = *Inspector().Components;
     EXPECT_EQ(Text(combo, QAccessible::Value), components.GetItems()->Strings(components.GetItemIndex()));
     ASSERT_EQ(combo->childCount(), ListedCount());
     EXPECT_TRUE(combo->child(components.GetItemIndex())->state().selected);
 
-    QAccessibleInterface* tabs = Find(inspector, [](QAccessibleInterface* n) { return n->role() == QAccessible::PageTabList; });
+    QAccessibleInterface* tabs =
+        Find(inspector, [](QAccessibleInterface* n) { return n->role() == QAccessible::PageTabList; });
     ASSERT_NE(tabs, nullptr);
     std::vector<std::string> tabNames;
     for (int i = 0; i < tabs->childCount(); ++i)
@@ -150,14 +153,15 @@ TEST_F(AccessibleTest, TheFocusedRowFollowsTheArrowKeys) {
     EXPECT_TRUE(Cell("Caption", 0)->state().focused);
 
     int previous = start;
-    for (auto [key, row] : {std::pair{VK_DOWN, start + 1}, std::pair{VK_DOWN, start + 2}, std::pair{VK_UP, start + 1}}) {
+    for (auto [key, row] :
+         {std::pair{VK_DOWN, start + 1}, std::pair{VK_DOWN, start + 2}, std::pair{VK_UP, start + 1}}) {
         Events().clear();
         Key(key);
         ASSERT_EQ(Grid().GetRow(), row);
         const std::string name = Grid().RowAt(row)->Name;
-        EXPECT_TRUE(Announced(EVENT_OBJECT_FOCUS,
-                              [&](const AnnouncedEvent& e) { return e.role == QAccessible::TreeItem && e.name == name; }))
-            << name;
+        EXPECT_TRUE(Announced(EVENT_OBJECT_FOCUS, [&](const AnnouncedEvent& e) {
+            return e.role == QAccessible::TreeItem && e.name == name;
+        })) << name;
         QAccessibleTableInterface* table = PropertyTable()->tableInterface();
         EXPECT_TRUE(table->cellAt(row, 0)->state().focused) << name;
         EXPECT_FALSE(table->cellAt(previous, 0)->state().focused) << name;

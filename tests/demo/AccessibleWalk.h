@@ -23,7 +23,8 @@ inline int WalkAccessibleNode(QAccessibleInterface* node) {
     }
     if (QAccessibleValueInterface* value = node->valueInterface()) {
         EXPECT_LE(value->minimumValue().toInt(), value->currentValue().toInt());
-        EXPECT_LE(value->currentValue().toInt(), std::max(value->maximumValue().toInt(), value->minimumValue().toInt()));
+        EXPECT_LE(value->currentValue().toInt(),
+                  std::max(value->maximumValue().toInt(), value->minimumValue().toInt()));
     }
     if (QAccessibleTableInterface* table = node->tableInterface()) {
         for (int row = 0; row < table->rowCount(); ++row)

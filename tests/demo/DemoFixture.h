@@ -35,8 +35,8 @@ protected:
 
     // Clicks the middle of a control of the main window.
     void ClickOn(const TControl* control) {
-        UiDriver::Click(Form->Handle(), {control->GetLeft() + control->GetWidth() / 2,
-                                         control->GetTop() + control->GetHeight() / 2});
+        UiDriver::Click(Form->Handle(),
+                        {control->GetLeft() + control->GetWidth() / 2, control->GetTop() + control->GetHeight() / 2});
         UiDriver::ProcessMessages();
     }
     // Clicks the value of a top-level row of the properties page.

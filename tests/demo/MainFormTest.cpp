@@ -15,12 +15,10 @@ TEST_F(DemoTest, StartsFromItsLayoutWithAnEmptyInspectorInTheBottomRightCorner) 
         RECT bounds;  // left, top, width, height; width 0: sized to the caption
         const char* caption;
     };
-    for (const Expected& e : {Expected{f.Label1, {208, 96, 0, 13}, "Label1"},
-                              Expected{f.SpeedButton1, {224, 8, 89, 25}, ""},
-                              Expected{f.Image1, {16, 40, 30, 32}, ""},
-                              Expected{f.Button1, {8, 8, 75, 25}, "Button1"},
-                              Expected{f.Panel1, {96, 8, 121, 65}, "Panel1"},
-                              Expected{f.BitBtn1, {272, 56, 75, 25}, "Move Image"}}) {
+    for (const Expected& e :
+         {Expected{f.Label1, {208, 96, 0, 13}, "Label1"}, Expected{f.SpeedButton1, {224, 8, 89, 25}, ""},
+          Expected{f.Image1, {16, 40, 30, 32}, ""}, Expected{f.Button1, {8, 8, 75, 25}, "Button1"},
+          Expected{f.Panel1, {96, 8, 121, 65}, "Panel1"}, Expected{f.BitBtn1, {272, 56, 75, 25}, "Move Image"}}) {
         ASSERT_NE(e.control, nullptr) << e.caption;
         EXPECT_EQ(e.control->GetParent(), &f) << e.control->GetName();
         const int width = e.bounds.right == 0 ? e.control->GetWidth() : e.bounds.right;
@@ -68,7 +66,8 @@ TEST_F(DemoTest, StartsFromItsLayoutWithAnEmptyInspectorInTheBottomRightCorner) 
 
 TEST_F(DemoTest, ClickingAControlInspectsItAndListsItOnceMoreEachTime) {
     int listed = 0;
-    for (TControl* control : std::initializer_list<TControl*>{Form->Button1, Form->Panel1, Form->SpeedButton1, Form->Image1}) {
+    for (TControl* control :
+         std::initializer_list<TControl*>{Form->Button1, Form->Panel1, Form->SpeedButton1, Form->Image1}) {
         for (int click = 0; click < 2; ++click) {
             ClickOn(control);
             ++listed;

@@ -8,6 +8,7 @@
 // whole accessibility tree is walked every few steps.
 //
 // OI_UI_STEPS and OI_UI_SEED choose the length and the seed (scripts/ui-run.sh passes them).
+#include <unistd.h>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -16,7 +17,6 @@
 #include <map>
 #include <random>
 #include <sstream>
-#include <unistd.h>
 
 #include "AccessibleWalk.h"
 #include "DemoFixture.h"
@@ -48,7 +48,8 @@ protected:
         bitmap.Canvas().FillRect(RECT{0, 0, 12, 9});
         bitmap.SaveToFile((FFolder / "small.bmp").string());
         std::ofstream(FFolder / "broken.bmp") << "not a picture";
-        Files = {(FFolder / "small.bmp").string(), (FFolder / "broken.bmp").string(), (FFolder / "missing.ico").string()};
+        Files = {(FFolder / "small.bmp").string(), (FFolder / "broken.bmp").string(),
+                 (FFolder / "missing.ico").string()};
         QAccessible::setActive(true);
         FPreviousHook = SetWinEventHook([this](DWORD, HWND hwnd, LONG child) { ReadAnnounced(hwnd, child); });
     }
@@ -64,7 +65,9 @@ protected:
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(Rng); }
     bool Chance(int percent) { return Pick(100) < percent; }
     template <class T>
-    const T& OneOf(const std::vector<T>& items) { return items[static_cast<size_t>(Pick(static_cast<int>(items.size())))]; }
+    const T& OneOf(const std::vector<T>& items) {
+        return items[static_cast<size_t>(Pick(static_cast<int>(items.size())))];
+    }
 
     void Log(const std::string& what) {
         const std::string step = what.substr(what.find_first_not_of(' '));
@@ -76,12 +79,13 @@ protected:
     // --- the parts of the program --------------------------------------------------
     TPropGrid& ShownGrid() {
         TObjectInspector& inspector = Inspector();
-        return inspector.PropBook->GetActivePage() == inspector.MethodSheet ? *inspector.MethodGrid : *inspector.PropGrid;
+        return inspector.PropBook->GetActivePage() == inspector.MethodSheet ? *inspector.MethodGrid
+                                                                            : *inspector.PropGrid;
     }
     std::vector<TControl*> LiveControls() {
         std::vector<TControl*> controls;
-        for (TControl* c : std::initializer_list<TControl*>{Form->Label1, Form->SpeedButton1, Form->Image1, Form->Button1,
-                                                            Form->Panel1, Form->BitBtn1})
+        for (TControl* c : std::initializer_list<TControl*>{Form->Label1, Form->SpeedButton1, Form->Image1,
+                                                            Form->Button1, Form->Panel1, Form->BitBtn1})
             if (c != nullptr) controls.push_back(c);
         return controls;
     }
@@ -170,7 +174,8 @@ protected:
         const int col = Pick(2);
         const RECT r = grid.CellRect(col, row);
         const POINT p{r.left + 1 + Pick(std::max(1, static_cast<int>(r.right - r.left) - 2)), (r.top + r.bottom) / 2};
-        Log(std::string(twice ? "double-click" : "click") + " cell " + std::to_string(col) + "," + grid.RowAt(row)->Name);
+        Log(std::string(twice ? "double-click" : "click") + " cell " + std::to_string(col) + "," +
+            grid.RowAt(row)->Name);
         // Both clicks of a double click on the current row's button press it. The seam answers
         // the first dialog at once, so the second click reaches the button too, where a person
         // would be clicking in the dialog.
@@ -179,8 +184,10 @@ protected:
             const RECT button = editor->ButtonRect();
             if (PtInRect(&button, POINT{p.x - editor->GetLeft(), p.y - editor->GetTop()})) DialogsAllowed = 2;
         }
-        if (twice) UiDriver::DoubleClick(grid.Handle(), p);
-        else UiDriver::Click(grid.Handle(), p);
+        if (twice)
+            UiDriver::DoubleClick(grid.Handle(), p);
+        else
+            UiDriver::Click(grid.Handle(), p);
     }
     void ClickPlusMinus() {
         TPropGrid& grid = ShownGrid();
@@ -191,7 +198,8 @@ protected:
         const int row = OneOf(rows);
         const RECT r = grid.CellRect(0, row);
         Log("plus/minus " + grid.RowAt(row)->Name);
-        UiDriver::Click(grid.Handle(), {r.left + grid.RowAt(row)->Indent + grid.ImageWidth / 2, (r.top + r.bottom) / 2});
+        UiDriver::Click(grid.Handle(),
+                        {r.left + grid.RowAt(row)->Indent + grid.ImageWidth / 2, (r.top + r.bottom) / 2});
     }
     void ClickCheckBox() {
         TPropGrid& grid = ShownGrid();
@@ -205,18 +213,19 @@ protected:
         UiDriver::Click(grid.Handle(), {r.left + 2 + Inspector().BooleanImageSize().cx / 2, (r.top + r.bottom) / 2});
     }
     void TypeText() {
-        static const std::vector<std::string> good = {"0", "12", "-3", "True", "False", "clRed", "clbtnface", "crHandPoint",
-                                                      "mrOk", "Hello", "Arial", "$FF", "0x00FF00", "bkSolid", ""};
-        static const std::vector<std::string> bad = {"abc", "99999999999", "1.5.5", "clBogus", "#300", "-40000",
-                                                     "mrMaybe", "yes", "é", "$", " ", "1e999"};
+        static const std::vector<std::string> good = {"0",     "12",        "-3",          "True",    "False",
+                                                      "clRed", "clbtnface", "crHandPoint", "mrOk",    "Hello",
+                                                      "Arial", "$FF",       "0x00FF00",    "bkSolid", ""};
+        static const std::vector<std::string> bad = {"abc",     "99999999999", "1.5.5", "clBogus", "#300", "-40000",
+                                                     "mrMaybe", "yes",         "é",     "$",       " ",    "1e999"};
         const std::string& text = Chance(60) ? OneOf(good) : OneOf(bad);
         Log("type '" + text + "'");
         if (Chance(70)) UiDriver::PressKey('A', MOD_CONTROL);
         UiDriver::Type(text);
     }
     void PressKey() {
-        static const std::vector<int> keys = {VK_RETURN, VK_RETURN, VK_ESCAPE, VK_TAB, VK_UP, VK_DOWN,
-                                              VK_LEFT,   VK_RIGHT,  VK_BACK,   VK_HOME, VK_END, VK_NEXT, VK_PRIOR};
+        static const std::vector<int> keys = {VK_RETURN, VK_RETURN, VK_ESCAPE, VK_TAB, VK_UP,   VK_DOWN, VK_LEFT,
+                                              VK_RIGHT,  VK_BACK,   VK_HOME,   VK_END, VK_NEXT, VK_PRIOR};
         const int key = OneOf(keys);
         Log("key " + std::to_string(key));
         UiDriver::PressKey(key);
@@ -283,8 +292,9 @@ protected:
     }
     void DestroyComponent() {
         // The picture and the button that moves it stay: the form's handlers use both.
-        TControl** fields[] = {reinterpret_cast<TControl**>(&Form->Label1), reinterpret_cast<TControl**>(&Form->SpeedButton1),
-                               reinterpret_cast<TControl**>(&Form->Button1), reinterpret_cast<TControl**>(&Form->Panel1)};
+        TControl** fields[] = {
+            reinterpret_cast<TControl**>(&Form->Label1), reinterpret_cast<TControl**>(&Form->SpeedButton1),
+            reinterpret_cast<TControl**>(&Form->Button1), reinterpret_cast<TControl**>(&Form->Panel1)};
         std::vector<TControl**> live;
         for (TControl** field : fields)
             if (*field != nullptr) live.push_back(field);
@@ -317,19 +327,32 @@ protected:
         QueueDialogAnswers();
         const UINT_PTR timer = SetTimer(nullptr, 0, 5, OnModalTimer);
         const int roll = Pick(100);
-        if (roll < 12) ClickControl();
-        else if (roll < 32) ClickCell(false);
-        else if (roll < 37) ClickCell(true);
-        else if (roll < 43) ClickPlusMinus();
-        else if (roll < 48) ClickCheckBox();
-        else if (roll < 62) TypeText();
-        else if (roll < 76) PressKey();
-        else if (roll < 84) UseDropDown();
-        else if (roll < 88) DragDivider();
-        else if (roll < 92) SwitchPage();
-        else if (roll < 95) ChooseComponent();
-        else if (roll < 97) ShowInspectorAgain();
-        else if (roll < 98 && Chance(30)) DestroyComponent();
+        if (roll < 12)
+            ClickControl();
+        else if (roll < 32)
+            ClickCell(false);
+        else if (roll < 37)
+            ClickCell(true);
+        else if (roll < 43)
+            ClickPlusMinus();
+        else if (roll < 48)
+            ClickCheckBox();
+        else if (roll < 62)
+            TypeText();
+        else if (roll < 76)
+            PressKey();
+        else if (roll < 84)
+            UseDropDown();
+        else if (roll < 88)
+            DragDivider();
+        else if (roll < 92)
+            SwitchPage();
+        else if (roll < 95)
+            ChooseComponent();
+        else if (roll < 97)
+            ShowInspectorAgain();
+        else if (roll < 98 && Chance(30))
+            DestroyComponent();
         UiDriver::ProcessMessages();
         KillTimer(nullptr, timer);
     }
@@ -356,7 +379,8 @@ protected:
         for (int i = 0; i < shown; ++i) {
             TPropObject* row = grid.RowAt(i);
             ASSERT_EQ(row->Grid, &grid) << page << " row " << i;
-            ASSERT_EQ(row->ValueText, row->Editor->GetValue()) << page << " row " << row->Name << " (grid row " << i << ")";
+            ASSERT_EQ(row->ValueText, row->Editor->GetValue())
+                << page << " row " << row->Name << " (grid row " << i << ")";
         }
         if (TPropInplaceEditor* editor = ShownEditor(grid)) {
             ASSERT_GT(shown, 0) << page << ": the editor is shown over no rows";
@@ -373,7 +397,8 @@ protected:
             for (int i = 0; i < inspector.Selection->Count(); ++i) {
                 TPersistent* object = inspector.Selection->Items(i);
                 const std::vector<TControl*> live = LiveControls();
-                ASSERT_TRUE(std::find(live.begin(), live.end(), object) != live.end()) << "a destroyed object is still selected";
+                ASSERT_TRUE(std::find(live.begin(), live.end(), object) != live.end())
+                    << "a destroyed object is still selected";
             }
         }
     }
@@ -414,8 +439,8 @@ TEST_F(RandomUiRun, StaysConsistentUnderRandomInput) {
         if (!escaped.empty() || ::testing::Test::HasFailure()) {
             std::ostringstream trail;
             for (const std::string& line : Recent) trail << "\n  " << line;
-            FAIL() << "seed " << seed << ", step " << step << (escaped.empty() ? "" : ": " + escaped) << ", last steps:"
-                   << trail.str();
+            FAIL() << "seed " << seed << ", step " << step << (escaped.empty() ? "" : ": " + escaped)
+                   << ", last steps:" << trail.str();
         }
     }
     std::cout << "seed " << seed << ", " << steps << " steps:";

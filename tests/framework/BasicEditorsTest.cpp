@@ -33,11 +33,11 @@ protected:
 TEST_F(BasicEditorsTest, AttributesAndEditLimits) {
     TSample sample(nullptr);
     const std::tuple<const char*, const char*, uint32_t, int32_t> table[] = {
-        {"Plain", "TIntegerProperty", 136, 63},   {"Initial", "TCharProperty", 136, 63},
-        {"Tone", "TEnumProperty", 169, 63},       {"Enabled", "TEnumProperty", 169, 63},
-        {"Letters", "TSetProperty", 202, 63},     {"Double", "TFloatProperty", 136, 255},
-        {"Short", "TStringProperty", 136, 20},    {"Caption", "TStringProperty", 136, 255},
-        {"Gadget", "TClassProperty", 74, 255},    {"OnClick", "TMethodProperty", 169, 63},
+        {"Plain", "TIntegerProperty", 136, 63}, {"Initial", "TCharProperty", 136, 63},
+        {"Tone", "TEnumProperty", 169, 63},     {"Enabled", "TEnumProperty", 169, 63},
+        {"Letters", "TSetProperty", 202, 63},   {"Double", "TFloatProperty", 136, 255},
+        {"Short", "TStringProperty", 136, 20},  {"Caption", "TStringProperty", 136, 255},
+        {"Gadget", "TClassProperty", 74, 255},  {"OnClick", "TMethodProperty", 169, 63},
     };
     for (const auto& [prop, cls, attributes, limit] : table) {
         auto editor = EditorOf({&sample}, prop);
@@ -101,9 +101,8 @@ TEST_F(BasicEditorsTest, CardinalStoresAllBits) {
 }
 
 TEST_F(BasicEditorsTest, CharValueTexts) {
-    const std::pair<int, std::string> table[] = {{0, "#0"},   {32, "#32"},        {33, "!"},
-                                                 {65, "A"},   {127, "\x7f"},      {128, "#128"},
-                                                 {200, "#200"}, {255, "#255"}};
+    const std::pair<int, std::string> table[] = {{0, "#0"},     {32, "#32"},   {33, "!"},     {65, "A"},
+                                                 {127, "\x7f"}, {128, "#128"}, {200, "#200"}, {255, "#255"}};
     for (const auto& [code, text] : table) {
         TSample sample(nullptr);
         sample.Initial = static_cast<unsigned char>(code);
@@ -130,9 +129,14 @@ TEST_F(BasicEditorsTest, EnumValues) {
 
 TEST_F(BasicEditorsTest, FloatValueTexts) {
     const std::tuple<const char*, long double, const char*> table[] = {
-        {"Single", 0.1L, "0.1"},          {"Double", 0.00001L, "1E-5"},   {"Double", 1e20L, "1E20"},
-        {"Double", 0.0001L, "0.0001"},    {"Double", 0.1L, "0.1"},        {"Double", -1.5L, "-1.5"},
-        {"Double", 0, "0"},               {"Extended", 1.0L / 3, "0.333333333333333333"},
+        {"Single", 0.1L, "0.1"},
+        {"Double", 0.00001L, "1E-5"},
+        {"Double", 1e20L, "1E20"},
+        {"Double", 0.0001L, "0.0001"},
+        {"Double", 0.1L, "0.1"},
+        {"Double", -1.5L, "-1.5"},
+        {"Double", 0, "0"},
+        {"Extended", 1.0L / 3, "0.333333333333333333"},
         {"Double", 1.0L / 3, "0.333333333333333"},
         {"Double", std::numeric_limits<double>::infinity(), "INF"},
         {"Double", std::numeric_limits<double>::quiet_NaN(), "NAN"},
@@ -160,7 +164,8 @@ TEST_F(BasicEditorsTest, AllEqualComparesEveryObject) {
     b.Extended = 1.0L + std::numeric_limits<long double>::epsilon();
     a.Caption = "abc";
     b.Caption = "ABC";
-    for (const char* prop : {"Plain", "Extended", "Caption"}) EXPECT_FALSE(EditorOf({&a, &b}, prop)->AllEqual()) << prop;
+    for (const char* prop : {"Plain", "Extended", "Caption"})
+        EXPECT_FALSE(EditorOf({&a, &b}, prop)->AllEqual()) << prop;
 }
 
 }  // namespace

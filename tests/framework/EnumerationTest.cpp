@@ -61,8 +61,8 @@ TEST_F(EnumerationTest, KindsAndAccess) {
 
     const Texts props = Names(Enumerate({&sample}, tkProperties));
     EXPECT_FALSE(Has(props, "OnClick"));
-    EXPECT_FALSE(Has(props, "Fixed"));   // integer without write access
-    EXPECT_FALSE(Has(props, "Hidden"));  // without read access
+    EXPECT_FALSE(Has(props, "Fixed"));       // integer without write access
+    EXPECT_FALSE(Has(props, "Hidden"));      // without read access
     EXPECT_TRUE(Has(props, "FixedGadget"));  // object-valued without write access stays
     EXPECT_TRUE(Has(props, "Percent"));
     EXPECT_TRUE(Has(props, "Name"));  // inherited
@@ -112,7 +112,8 @@ TEST_F(EnumerationTest, ObjectsOfDifferentClasses) {
 TEST_F(EnumerationTest, SameClassReusesTheFirstLookup) {
     // A registration for the child class alone does not split a selection of one class.
     TSampleChild a(nullptr), b(nullptr);
-    RegisterPropertyEditor(TypeInfo_TPercent(), &TSampleChild::StaticClass(), "", TIntegerProperty::StaticEditorClass());
+    RegisterPropertyEditor(TypeInfo_TPercent(), &TSampleChild::StaticClass(), "",
+                           TIntegerProperty::StaticEditorClass());
     auto editor = EditorOf({&a, &b}, "Percent");
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->InstanceCount(), 2);
@@ -138,9 +139,10 @@ TEST_F(EnumerationTest, ExceptionsPassAndFreeEverything) {
     selection.Add(&a);
     selection.Add(&b);
     TEditors received;
-    EXPECT_THROW(EnumerateCommonProperties(&selection, tkProperties, &Designer,
-                                           [&](std::unique_ptr<TPropertyEditor> e) { received.push_back(std::move(e)); }),
-                 EPropertyError);
+    EXPECT_THROW(
+        EnumerateCommonProperties(&selection, tkProperties, &Designer,
+                                  [&](std::unique_ptr<TPropertyEditor> e) { received.push_back(std::move(e)); }),
+        EPropertyError);
     EXPECT_EQ(Names(received).back(), "Name");
     EXPECT_FALSE(Has(Names(received), "Percent"));
 }

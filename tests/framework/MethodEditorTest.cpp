@@ -60,7 +60,7 @@ TEST_F(MethodEditorTest, SetValuePaths) {
         First.OnClick.Method = Second.OnClick.Method = current;
         EditorOf({&First, &Second}, "OnClick")->SetValue(c.text);
         EXPECT_EQ(Designer.Calls, c.calls) << c.text;
-        const TMethod expected = c.written < 0   ? current
+        const TMethod expected = c.written < 0    ? current
                                  : c.written == 0 ? TMethod{}
                                                   : TRecordingDesigner::Handler(c.written);
         EXPECT_EQ(First.OnClick.Method, expected) << c.text;

@@ -47,14 +47,11 @@ TEST_F(PropertyEditorTest, EditStepsToTheNextValue) {
         std::string from, to;
     };
     const Case cases[] = {
-        {{"a", "b", "c"}, false, "a", "b"},
-        {{"a", "b", "c"}, false, "B", "c"},  // found without regard to case
-        {{"a", "b", "c"}, false, "c", "a"},
-        {{"a", "b", "c"}, false, "zz", "a"},
-        {{"c", "a", "b"}, false, "c", "a"},  // order of arrival
-        {{"c", "a", "b"}, true, "c", "a"},   // sorted: c is last
-        {{"c", "a", "b"}, true, "a", "b"},
-        {{"b", "A", "a", "c"}, true, "A", "b"},  // the duplicate "a" is dropped
+        {{"a", "b", "c"}, false, "a", "b"}, {{"a", "b", "c"}, false, "B", "c"},  // found without regard to case
+        {{"a", "b", "c"}, false, "c", "a"}, {{"a", "b", "c"}, false, "zz", "a"},
+        {{"c", "a", "b"}, false, "c", "a"},                                          // order of arrival
+        {{"c", "a", "b"}, true, "c", "a"},                                           // sorted: c is last
+        {{"c", "a", "b"}, true, "a", "b"},  {{"b", "A", "a", "c"}, true, "A", "b"},  // the duplicate "a" is dropped
     };
     for (const Case& c : cases) {
         TSample sample(nullptr);

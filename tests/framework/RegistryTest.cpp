@@ -74,13 +74,22 @@ TEST_F(RegistryTest, TypesMatchByIdentityOrExactName) {
 }
 
 TEST_F(RegistryTest, DefaultsByKind) {
-    const std::pair<TTypeKind, const char*> table[] = {
-        {tkUnknown, "none"},          {tkInteger, "TIntegerProperty"}, {tkChar, "TCharProperty"},
-        {tkEnumeration, "TEnumProperty"}, {tkFloat, "TFloatProperty"}, {tkString, "TStringProperty"},
-        {tkSet, "TSetProperty"},      {tkClass, "TClassProperty"},    {tkMethod, "TMethodProperty"},
-        {tkWChar, "TPropertyEditor"}, {tkLString, "TStringProperty"}, {tkWString, "TStringProperty"},
-        {tkVariant, "TPropertyEditor"}, {tkArray, "none"},            {tkRecord, "none"},
-        {tkInterface, "none"}};
+    const std::pair<TTypeKind, const char*> table[] = {{tkUnknown, "none"},
+                                                       {tkInteger, "TIntegerProperty"},
+                                                       {tkChar, "TCharProperty"},
+                                                       {tkEnumeration, "TEnumProperty"},
+                                                       {tkFloat, "TFloatProperty"},
+                                                       {tkString, "TStringProperty"},
+                                                       {tkSet, "TSetProperty"},
+                                                       {tkClass, "TClassProperty"},
+                                                       {tkMethod, "TMethodProperty"},
+                                                       {tkWChar, "TPropertyEditor"},
+                                                       {tkLString, "TStringProperty"},
+                                                       {tkWString, "TStringProperty"},
+                                                       {tkVariant, "TPropertyEditor"},
+                                                       {tkArray, "none"},
+                                                       {tkRecord, "none"},
+                                                       {tkInterface, "none"}};
     for (const auto& [kind, name] : table) {
         TPropertyEditorClass c = DefaultEditorClasses()[kind];
         EXPECT_EQ(c != nullptr ? c->ClassName() : "none", name) << "kind " << int(kind);
@@ -100,9 +109,8 @@ TEST_F(RegistryTest, EditorClassReferences) {
 
     // Set element editors are made only by their set editor.
     EXPECT_FALSE(TSetElementProperty::StaticEditorClass()->CanCreate());
-    EXPECT_THROW(
-        RegisterPropertyEditor(TypeInfo_TLetters(), nullptr, "", TSetElementProperty::StaticEditorClass()),
-        EPropertyError);
+    EXPECT_THROW(RegisterPropertyEditor(TypeInfo_TLetters(), nullptr, "", TSetElementProperty::StaticEditorClass()),
+                 EPropertyError);
     EXPECT_TRUE(EditorRegistry().empty());
 }
 

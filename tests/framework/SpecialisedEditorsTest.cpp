@@ -1,6 +1,6 @@
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "FrameworkFixture.h"
 #include "controls/Dialogs.h"
@@ -78,7 +78,8 @@ protected:
         try {
             editor->SetValue(text);
         } catch (const Exception& e) {
-            for (TStyled* styled : {&first, &second}) EXPECT_EQ(Make<E>({styled}, prop)->GetValue(), before) << prop << " " << text;
+            for (TStyled* styled : {&first, &second})
+                EXPECT_EQ(Make<E>({styled}, prop)->GetValue(), before) << prop << " " << text;
             return "error: " + e.Message;
         }
         EXPECT_EQ(Make<E>({&second}, prop)->GetValue(), editor->GetValue()) << prop << " " << text;
@@ -111,26 +112,34 @@ TEST_F(SpecialisedEditors, ValueTextsAndParsing) {
         {&SpecialisedEditors::Through<TColorProperty>, "Color", "0x00123456", "0x00123456"},
         {&SpecialisedEditors::Through<TColorProperty>, "Color", "clnone", "clNone"},
         {&SpecialisedEditors::Through<TColorProperty>, "Color", "$80000030", "0x80000030"},
-        {&SpecialisedEditors::Through<TColorProperty>, "Color", "reddish", "error: 'reddish' is not a valid integer value"},
+        {&SpecialisedEditors::Through<TColorProperty>, "Color", "reddish",
+         "error: 'reddish' is not a valid integer value"},
         {&SpecialisedEditors::Through<TFontCharsetProperty>, "Charset", "134", "GB2312_CHARSET"},
         {&SpecialisedEditors::Through<TFontCharsetProperty>, "Charset", "oem_charset", "OEM_CHARSET"},
         {&SpecialisedEditors::Through<TFontCharsetProperty>, "Charset", "5", "5"},
-        {&SpecialisedEditors::Through<TFontCharsetProperty>, "Charset", "300", "error: Value must be between 0 and 255"},
+        {&SpecialisedEditors::Through<TFontCharsetProperty>, "Charset", "300",
+         "error: Value must be between 0 and 255"},
         {&SpecialisedEditors::Through<TCursorProperty>, "Cursor", "-5", "crSize"},
         {&SpecialisedEditors::Through<TCursorProperty>, "Cursor", "-1", "-1"},
         {&SpecialisedEditors::Through<TCursorProperty>, "Cursor", "CRHANDPOINT", "crHandPoint"},
-        {&SpecialisedEditors::Through<TCursorProperty>, "Cursor", "40000", "error: Value must be between -32768 and 32767"},
-        {&SpecialisedEditors::Through<TCursorProperty>, "Cursor", "crBogus", "error: 'crBogus' is not a valid integer value"},
-        {&SpecialisedEditors::Through<TFontCharsetProperty>, "Charset", "KLINGON_CHARSET", "error: 'KLINGON_CHARSET' is not a valid integer value"},
-        {&SpecialisedEditors::Through<TTabOrderProperty>, "TabOrder", "-2", "error: Value must be between -1 and 32767"},
-        {&SpecialisedEditors::Through<TTabOrderProperty>, "TabOrder", "first", "error: 'first' is not a valid integer value"},
+        {&SpecialisedEditors::Through<TCursorProperty>, "Cursor", "40000",
+         "error: Value must be between -32768 and 32767"},
+        {&SpecialisedEditors::Through<TCursorProperty>, "Cursor", "crBogus",
+         "error: 'crBogus' is not a valid integer value"},
+        {&SpecialisedEditors::Through<TFontCharsetProperty>, "Charset", "KLINGON_CHARSET",
+         "error: 'KLINGON_CHARSET' is not a valid integer value"},
+        {&SpecialisedEditors::Through<TTabOrderProperty>, "TabOrder", "-2",
+         "error: Value must be between -1 and 32767"},
+        {&SpecialisedEditors::Through<TTabOrderProperty>, "TabOrder", "first",
+         "error: 'first' is not a valid integer value"},
         {&SpecialisedEditors::Through<TTabOrderProperty>, "TabOrder", "3", "3"},
         {&SpecialisedEditors::Through<TModalResultProperty>, "ModalResult", "6", "mrYes"},
         {&SpecialisedEditors::Through<TModalResultProperty>, "ModalResult", "11", "11"},
         {&SpecialisedEditors::Through<TModalResultProperty>, "ModalResult", "-1", "-1"},
         {&SpecialisedEditors::Through<TModalResultProperty>, "ModalResult", "MRCANCEL", "mrCancel"},
         {&SpecialisedEditors::Through<TModalResultProperty>, "ModalResult", "", "mrNone"},
-        {&SpecialisedEditors::Through<TModalResultProperty>, "ModalResult", "mrMaybe", "error: 'mrMaybe' is not a valid integer value"},
+        {&SpecialisedEditors::Through<TModalResultProperty>, "ModalResult", "mrMaybe",
+         "error: 'mrMaybe' is not a valid integer value"},
         {&SpecialisedEditors::Through<TDateProperty>, "Date", "2/29/2000", "2/29/2000"},
         {&SpecialisedEditors::Through<TDateProperty>, "Date", "", ""},
         {&SpecialisedEditors::Through<TDateProperty>, "Date", "2/30/2021", "error: '2/30/2021' is not a valid date"},
@@ -138,7 +147,8 @@ TEST_F(SpecialisedEditors, ValueTextsAndParsing) {
         {&SpecialisedEditors::Through<TTimeProperty>, "Time", "25:00", "error: '25:00' is not a valid time"},
         {&SpecialisedEditors::Through<TDateTimeProperty>, "Stamp", "12/31/1999 11:59:59 PM", "12/31/1999 11:59:59 PM"},
         {&SpecialisedEditors::Through<TDateTimeProperty>, "Stamp", "12/31/1999 12:00:00 AM", "12/31/1999"},
-        {&SpecialisedEditors::Through<TDateTimeProperty>, "Stamp", "noon", "error: 'noon' is not a valid date and time"},
+        {&SpecialisedEditors::Through<TDateTimeProperty>, "Stamp", "noon",
+         "error: 'noon' is not a valid date and time"},
     };
     for (const Case& c : cases) EXPECT_EQ((this->*c.through)(c.prop, c.text), c.shown) << c.prop << " " << c.text;
 }
@@ -157,14 +167,21 @@ TEST_F(SpecialisedEditors, ValueListsAndAttributes) {
 
     TStyled styled(nullptr);
     const std::pair<std::unique_ptr<TPropertyEditor>, uint32_t> table[] = {
-        {Make<TFontNameProperty>({&styled}, "Caption"), 169}, {Make<TFontCharsetProperty>({&styled}, "Charset"), 41},
-        {Make<TColorProperty>({&styled}, "Color"), 141},      {Make<TCursorProperty>({&styled}, "Cursor"), 169},
-        {Make<TFontProperty>({&styled}, "Font"), 78},         {Make<TModalResultProperty>({&styled}, "ModalResult"), 137},
-        {Make<TMPFilenameProperty>({&styled}, "FileName"), 132}, {Make<TTabOrderProperty>({&styled}, "TabOrder"), 0},
-        {Make<TCaptionProperty>({&styled}, "Caption"), 152},  {Make<TDateProperty>({&styled}, "Date"), 136},
-        {Make<TTimeProperty>({&styled}, "Time"), 136},        {Make<TDateTimeProperty>({&styled}, "Stamp"), 136},
+        {Make<TFontNameProperty>({&styled}, "Caption"), 169},
+        {Make<TFontCharsetProperty>({&styled}, "Charset"), 41},
+        {Make<TColorProperty>({&styled}, "Color"), 141},
+        {Make<TCursorProperty>({&styled}, "Cursor"), 169},
+        {Make<TFontProperty>({&styled}, "Font"), 78},
+        {Make<TModalResultProperty>({&styled}, "ModalResult"), 137},
+        {Make<TMPFilenameProperty>({&styled}, "FileName"), 132},
+        {Make<TTabOrderProperty>({&styled}, "TabOrder"), 0},
+        {Make<TCaptionProperty>({&styled}, "Caption"), 152},
+        {Make<TDateProperty>({&styled}, "Date"), 136},
+        {Make<TTimeProperty>({&styled}, "Time"), 136},
+        {Make<TDateTimeProperty>({&styled}, "Stamp"), 136},
     };
-    for (const auto& [editor, attributes] : table) EXPECT_EQ(editor->GetAttributes().Bits(), attributes) << editor->ClassName();
+    for (const auto& [editor, attributes] : table)
+        EXPECT_EQ(editor->GetAttributes().Bits(), attributes) << editor->ClassName();
 }
 
 TEST_F(SpecialisedEditors, TabOrderIsAbsentForTwoObjectsWhileCaptionAndCursorStay) {
@@ -278,8 +295,7 @@ TEST_F(SpecialisedEditors, MediaFileDialogSettings) {
     EXPECT_EQ(given.Filter,
               "All files (*.*)|*.*|Wave files (*.wav)|*.wav|Midi files (*.mid)|*.mid|Video for Windows (*.avi)|*.avi");
     EXPECT_EQ(given.HelpContext, 25020);
-    EXPECT_EQ(given.Options,
-              (TOpenOptions{ofHideReadOnly, ofShowHelp, ofPathMustExist, ofFileMustExist}).Bits());
+    EXPECT_EQ(given.Options, (TOpenOptions{ofHideReadOnly, ofShowHelp, ofPathMustExist, ofFileMustExist}).Bits());
 }
 
 }  // namespace

@@ -116,8 +116,9 @@ const TClass& TNoInfo::StaticClass() {
 
 const TClass& TChangeClickEnter::StaticClass() {
     using C = TChangeClickEnter;
-    static const TClass& cls =
-        TClassBuilder<C, TComponent>("TChangeClickEnter") EVENT(C, OnChange) EVENT(C, OnClick) EVENT(C, OnEnter).Build();
+    static const TClass& cls = TClassBuilder<C, TComponent>("TChangeClickEnter") EVENT(C, OnChange) EVENT(C, OnClick)
+                                   EVENT(C, OnEnter)
+                                       .Build();
     return cls;
 }
 
@@ -135,6 +136,7 @@ const TClass& TEnterExit::StaticClass() {
 
 const TClass& TChangeCreate::StaticClass() {
     using C = TChangeCreate;
-    static const TClass& cls = TClassBuilder<C, TComponent>("TChangeCreate") EVENT(C, OnChange) EVENT(C, OnCreate).Build();
+    static const TClass& cls =
+        TClassBuilder<C, TComponent>("TChangeCreate") EVENT(C, OnChange) EVENT(C, OnCreate).Build();
     return cls;
 }

@@ -12,16 +12,16 @@ enum TTone : uint8_t { toRed, toGreen, toBlue };
 enum TLetter : uint8_t { leA, leB, leC };
 using TLetters = TSet<TLetter>;
 
-PTypeInfo TypeInfo_TPercent();      // integer 0..100
-PTypeInfo TypeInfo_TLowerChar();    // char 'a'..'z'
-PTypeInfo TypeInfo_TTone();         // red, green, blue
-PTypeInfo TypeInfo_TWarmTone();     // subrange red..green of TTone
-PTypeInfo TypeInfo_TLetter();       // a, b, c
-PTypeInfo TypeInfo_TLetters();      // set of TLetter
-PTypeInfo TypeInfo_TDigits();       // set of the integer subrange 3..5
-PTypeInfo TypeInfo_TName20();       // short string of at most 20 bytes
-PTypeInfo TypeInfo_TTwin();         // integer type named "TTwin"
-PTypeInfo TypeInfo_TTwinAgain();    // a second, distinct integer type also named "TTwin"
+PTypeInfo TypeInfo_TPercent();    // integer 0..100
+PTypeInfo TypeInfo_TLowerChar();  // char 'a'..'z'
+PTypeInfo TypeInfo_TTone();       // red, green, blue
+PTypeInfo TypeInfo_TWarmTone();   // subrange red..green of TTone
+PTypeInfo TypeInfo_TLetter();     // a, b, c
+PTypeInfo TypeInfo_TLetters();    // set of TLetter
+PTypeInfo TypeInfo_TDigits();     // set of the integer subrange 3..5
+PTypeInfo TypeInfo_TName20();     // short string of at most 20 bytes
+PTypeInfo TypeInfo_TTwin();       // integer type named "TTwin"
+PTypeInfo TypeInfo_TTwinAgain();  // a second, distinct integer type also named "TTwin"
 
 // A sub-object held by reference.
 class TGadget : public TPersistent {

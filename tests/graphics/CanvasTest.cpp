@@ -19,11 +19,8 @@ TEST(Canvas, PenModesCombinePenAndScreen) {
         TColor Expected;
     };
     const std::vector<Case> cases{
-        {pmCopy, clRed, clRed},
-        {pmXor, clWhite, 0xEDCBA9},
-        {pmNot, clRed, 0xEDCBA9},
-        {pmNotXor, clWhite, kGround},
-        {pmNop, clRed, kGround},
+        {pmCopy, clRed, clRed},       {pmXor, clWhite, 0xEDCBA9}, {pmNot, clRed, 0xEDCBA9},
+        {pmNotXor, clWhite, kGround}, {pmNop, clRed, kGround},
     };
     for (const Case& c : cases) {
         auto surface = MakeSurface(20, 10, kGround);

@@ -4,9 +4,9 @@
 
 #include "SampleFiles.h"
 #include "Surface.h"
-#include "windowing/Windows.h"
 #include "graphics/Icon.h"
 #include "graphics/Metafile.h"
+#include "windowing/Windows.h"
 
 namespace {
 

@@ -65,7 +65,12 @@ TEST(MalformedFiles, DamagedHeadersAndRecordsAreRefusedWithTheirReason) {
     const std::vector<Case> cases{
         {"bmp magic", Patched(SampleBmp(), [](TBytes& b) { b.Data[0] = 'X'; }), Refusal<TBitmap>,
          "Bitmap image is not valid: not a bitmap file"},
-        {"bmp huge", Patched(SampleBmp(), [](TBytes& b) { b.PutU32(18, 100000); b.PutU32(22, 100000); }),
+        {"bmp huge",
+         Patched(SampleBmp(),
+                 [](TBytes& b) {
+                     b.PutU32(18, 100000);
+                     b.PutU32(22, 100000);
+                 }),
          Refusal<TBitmap>, "Bitmap image is not valid: size too large"},
         {"bmp negative width", Patched(SampleBmp(), [](TBytes& b) { b.PutU32(18, 0xFFFFFFF0u); }), Refusal<TBitmap>,
          "Bitmap image is not valid: size out of range"},
@@ -86,8 +91,8 @@ TEST(MalformedFiles, DamagedHeadersAndRecordsAreRefusedWithTheirReason) {
         {"ico png size",
          Patched(SampleIcon(),
                  [](TBytes& b) {
-                     const uint8_t png[] = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                            0, 1, 0, 0, 0, 1, 0, 0};  // 65536 x 65536
+                     const uint8_t png[] = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13,
+                                            'I',  'H', 'D', 'R', 0,  1,  0,  0,  0, 1, 0, 0};  // 65536 x 65536
                      std::copy(std::begin(png), std::end(png), b.Data.begin() + 22);
                  }),
          Refusal<TIcon>, "Icon image is not valid: image size out of range"},
@@ -95,25 +100,36 @@ TEST(MalformedFiles, DamagedHeadersAndRecordsAreRefusedWithTheirReason) {
          "Enhanced metafile is not valid: not an enhanced metafile"},
         {"emf record size", Patched(SampleEmf(), [](TBytes& b) { b.PutU32(88 + 4, 0); }), Refusal<TMetafile>,
          "Enhanced metafile is not valid: record size out of range"},
-        {"emf huge record", Patched(SampleEmf(), [](TBytes& b) { b.PutU32(88 + 4, 0xFFFFFFF0u); }),
-         Refusal<TMetafile>, "Enhanced metafile is not valid: record size out of range"},
+        {"emf huge record", Patched(SampleEmf(), [](TBytes& b) { b.PutU32(88 + 4, 0xFFFFFFF0u); }), Refusal<TMetafile>,
+         "Enhanced metafile is not valid: record size out of range"},
         {"emf object index", Patched(SampleEmf(), [](TBytes& b) { b.PutU32(88 + 8, 7); }), Refusal<TMetafile>,
          "Enhanced metafile is not valid: object index out of range"},
-        {"emf huge frame", Patched(SampleEmf(), [](TBytes& b) { b.PutU32(32, 0x7FFFFFFF); b.PutU32(36, 0x7FFFFFFF); }),
+        {"emf huge frame",
+         Patched(SampleEmf(),
+                 [](TBytes& b) {
+                     b.PutU32(32, 0x7FFFFFFF);
+                     b.PutU32(36, 0x7FFFFFFF);
+                 }),
          Refusal<TMetafile>, "Enhanced metafile is not valid: picture size too large"},
         {"emf frame beyond the int range",
-         Patched(SampleEmf(), [](TBytes& b) { b.PutU32(32, 0x7FFFFFFF); b.PutU32(72, 0x7FFFFFFF); b.PutU32(80, 1); }),
+         Patched(SampleEmf(),
+                 [](TBytes& b) {
+                     b.PutU32(32, 0x7FFFFFFF);
+                     b.PutU32(72, 0x7FFFFFFF);
+                     b.PutU32(80, 1);
+                 }),
          Refusal<TMetafile>, "Enhanced metafile is not valid: picture frame out of range"},
-        {"emf bitmap", Patched(SampleEmf(), [](TBytes& b) { b.PutU32(188 + 48, 0xFFFF0000u); }),
-         Refusal<TMetafile>, "Enhanced metafile is not valid: the data is truncated"},
+        {"emf bitmap", Patched(SampleEmf(), [](TBytes& b) { b.PutU32(188 + 48, 0xFFFF0000u); }), Refusal<TMetafile>,
+         "Enhanced metafile is not valid: the data is truncated"},
         {"wmf key", Patched(SampleWmf(), [](TBytes& b) { b.Data[0] = 0; }), Refusal<TMetafile>,
          "Metafile is not valid: unknown header"},
-        {"bare wmf drawing nothing", Patched(SampleWmf(TWmfSample::BareWithoutWindow),
-                                              [](TBytes& b) {
-                                                  b.Data.resize(18);
-                                                  b.U32(3);
-                                                  b.U16(0);
-                                              }),
+        {"bare wmf drawing nothing",
+         Patched(SampleWmf(TWmfSample::BareWithoutWindow),
+                 [](TBytes& b) {
+                     b.Data.resize(18);
+                     b.U32(3);
+                     b.U16(0);
+                 }),
          Refusal<TMetafile>, "Metafile is not valid: no picture size"},
         {"wmf units", Patched(SampleWmf(), [](TBytes& b) { b.Data[14] = b.Data[15] = 0; }), Refusal<TMetafile>,
          "Metafile is not valid: zero units per inch"},

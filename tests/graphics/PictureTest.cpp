@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ChangeCounter.h"
 #include "FileFaults.h"
 #include "SampleFiles.h"
-#include "ChangeCounter.h"
 #include "Surface.h"
 #include "graphics/GraphicErrors.h"
 #include "graphics/GraphicFormats.h"
@@ -25,14 +25,17 @@ protected:
 
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
         const fs::path path = FDir / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
     std::vector<uint8_t> Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    size_t FileCount() { return static_cast<size_t>(std::distance(fs::directory_iterator(FDir), fs::directory_iterator())); }
+    size_t FileCount() {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(FDir), fs::directory_iterator()));
+    }
 
     fs::path FDir;
 };

@@ -76,11 +76,11 @@ std::vector<uint8_t> SampleEmf() {
         EmfRecord(out, type, std::move(values));
         ++records;
     };
-    record(39, {1, 0, clRed, 0});          // CREATEBRUSHINDIRECT
-    record(37, {1});                        // SELECTOBJECT
-    record(38, {2, 0, 1, 0, clBlue});       // CREATEPEN
+    record(39, {1, 0, clRed, 0});      // CREATEBRUSHINDIRECT
+    record(37, {1});                   // SELECTOBJECT
+    record(38, {2, 0, 1, 0, clBlue});  // CREATEPEN
     record(37, {2});
-    record(43, {0, 0, 48, 48});             // RECTANGLE
+    record(43, {0, 0, 48, 48});  // RECTANGLE
     // STRETCHDIBITS of a 2 x 2 green 24-bit bitmap.
     {
         const uint32_t bmiOffset = 80, bitsOffset = 120;
@@ -167,19 +167,20 @@ std::vector<uint8_t> SampleWmf(TWmfSample kind) {
         WmfRecord(out, 0x020C, {480, 960});  // SETWINDOWEXT (y, x)
     }
     WmfRecord(out, 0x02FC, {0, clBlue & 0xFFFF, clBlue >> 16, 0});  // CREATEBRUSHINDIRECT -> 0
-    WmfRecord(out, 0x012D, {0});                               // SELECTOBJECT
-    WmfRecord(out, 0x02FA, {5, 0, 0, 0, 0});                   // CREATEPENINDIRECT null pen -> 1
+    WmfRecord(out, 0x012D, {0});                                    // SELECTOBJECT
+    WmfRecord(out, 0x02FA, {5, 0, 0, 0, 0});                        // CREATEPENINDIRECT null pen -> 1
     WmfRecord(out, 0x012D, {1});
-    WmfRecord(out, 0x041B, {480, 480, 0, 0});                  // RECTANGLE (bottom, right, top, left)
-    WmfRecord(out, 0x01F0, {0});                               // DELETEOBJECT
+    WmfRecord(out, 0x041B, {480, 480, 0, 0});                           // RECTANGLE (bottom, right, top, left)
+    WmfRecord(out, 0x01F0, {0});                                        // DELETEOBJECT
     WmfRecord(out, 0x02FC, {0, clYellow & 0xFFFF, clYellow >> 16, 0});  // takes slot 0 again
     WmfRecord(out, 0x012D, {0});
     WmfRecord(out, 0x041B, {400, 900, 100, 600});
     // CREATEFONTINDIRECT -> 2: 140 logical units (14 pixels) high, "DejaVu Sans".
-    WmfRecord(out, 0x02FB, {static_cast<uint16_t>(-140), 0, 0, 0, 400, 0, 0, 0, 0, 'D' | 'e' << 8, 'j' | 'a' << 8,
-                            'V' | 'u' << 8, ' ' | 'S' << 8, 'a' | 'n' << 8, 's'});
+    WmfRecord(out, 0x02FB,
+              {static_cast<uint16_t>(-140), 0, 0, 0, 400, 0, 0, 0, 0, 'D' | 'e' << 8, 'j' | 'a' << 8, 'V' | 'u' << 8,
+               ' ' | 'S' << 8, 'a' | 'n' << 8, 's'});
     WmfRecord(out, 0x012D, {2});
-    WmfRecord(out, 0x0102, {1});                               // SETBKMODE transparent
+    WmfRecord(out, 0x0102, {1});                                 // SETBKMODE transparent
     WmfRecord(out, 0x0521, {3, 'W' | 'M' << 8, 'F', 250, 500});  // TEXTOUT "WMF" at (500, 250)
     WmfRecord(out, 0x0000, {});
     const uint32_t words = static_cast<uint32_t>((out.Data.size() - header) / 2);

@@ -3,8 +3,8 @@
 #include "controls/ComCtrls.h"
 #include "controls/ExtCtrls.h"
 #include "controls/ListCtrls.h"
-#include "core/TextCase.h"
 #include "controls/StdCtrls.h"
+#include "core/TextCase.h"
 #include "windowing/Windows.h"
 
 TEST_F(InspectorTest, CreatedHiddenInTheBottomRightCornerFromItsLayout) {
@@ -40,9 +40,8 @@ TEST_F(InspectorTest, InspectingAButtonShowsItsPropertiesAndEvents) {
     EXPECT_EQ(Inspector->Components->GetItems()->Count(), 2);
     EXPECT_EQ(Inspector->Components->GetItemIndex(), 1);
     const auto names = Names(Grid());
-    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return CompareText(a, b) < 0;
-    }));
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(),
+                               [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; }));
     const int font = IndexOf(Grid(), "Font");
     ASSERT_GE(font, 0);
     ClickRow("Font", 0, 3);

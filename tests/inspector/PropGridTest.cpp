@@ -231,7 +231,8 @@ TEST_F(PropGridTest, OpeningAndClosingRowsKeepsTheCurrentRowAndCommitsEditedText
     Button->GetFont()->SetHeight(-30);
     font->SetExpanded(true);
     for (int i = 0; i < font->SubRows.Count(); ++i)
-        EXPECT_EQ(font->SubRows.Items(i)->ValueText, font->SubRows.Items(i)->Editor->GetValue()) << font->SubRows.Items(i)->Name;
+        EXPECT_EQ(font->SubRows.Items(i)->ValueText, font->SubRows.Items(i)->Editor->GetValue())
+            << font->SubRows.Items(i)->Name;
 }
 
 TEST_F(PropGridTest, OpeningARowAboveTheCurrentRowWritesNothingAndScrollsOnlyForTheNewRows) {

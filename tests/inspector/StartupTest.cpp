@@ -108,9 +108,8 @@ TEST(CursorPictures, EachCursorValueShowsAPictureOfTheStrip) {
         TCursor cursor;
         int image;
     };
-    const Case cases[] = {{crDefault, 0}, {crArrow, 1},      {crCross, 2},   {crSize, 4},   {crSizeWE, 8},
-                          {crHelp, 19},   {crHandPoint, 20}, {crSizeAll, 4}, {crNone, 1},   {-23, -1},
-                          {1, -1},        {-32768, -1}};
+    const Case cases[] = {{crDefault, 0},    {crArrow, 1},   {crCross, 2}, {crSize, 4}, {crSizeWE, 8}, {crHelp, 19},
+                          {crHandPoint, 20}, {crSizeAll, 4}, {crNone, 1},  {-23, -1},   {1, -1},       {-32768, -1}};
     for (const Case c : cases) EXPECT_EQ(TCursorDrawer::ImageIndex(c.cursor), c.image) << c.cursor;
 }
 

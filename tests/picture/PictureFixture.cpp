@@ -40,14 +40,12 @@ std::string PictureTest::BitmapFile(const std::string& name, int width, int heig
 
 std::string PictureTest::RawFile(const std::string& name, const std::vector<uint8_t>& bytes) {
     const std::string path = (Folder / name).string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
-void PictureTest::InDialog(std::function<void(TPictureEditorDlg&)> action) {
-    UiDriver::InModalForm(std::move(action));
-}
+void PictureTest::InDialog(std::function<void(TPictureEditorDlg&)> action) { UiDriver::InModalForm(std::move(action)); }
 
 void PictureTest::Click(TButton* button) {
     UiDriver::Click(button->Handle(), {button->GetWidth() / 2, button->GetHeight() / 2});
@@ -66,7 +64,8 @@ TPreview TPreview::Of(TPictureEditorDlg& dialog) {
     // The paint box is windowless: its pixels are those of the panel's client area.
     HDC dc = GetDC(dialog.ImagePanel->Handle());
     for (int y = 0; y < preview.Height; ++y)
-        for (int x = 0; x < preview.Width; ++x) preview.Pixels.push_back(GetPixel(dc, box->GetLeft() + x, box->GetTop() + y));
+        for (int x = 0; x < preview.Width; ++x)
+            preview.Pixels.push_back(GetPixel(dc, box->GetLeft() + x, box->GetTop() + y));
     ReleaseDC(dialog.ImagePanel->Handle(), dc);
     return preview;
 }

@@ -19,9 +19,9 @@ struct RedItems : TObject {
 using PopupClass = PopupFixture;
 
 TEST_F(PopupClass, PublishesItsSixEventsInOrder) {
-    const char* names[][2] = {{"OnCloseUp", "TNotifyEvent"},         {"OnControlChanged", "TNotifyEvent"},
-                              {"OnSendValue", "TSendValueEvent"},    {"OnGetItems", "TGetItemsEvent"},
-                              {"OnPopup", "TPopupEvent"},            {"OnCancelMode", "TCancelModeEvent"}};
+    const char* names[][2] = {{"OnCloseUp", "TNotifyEvent"},      {"OnControlChanged", "TNotifyEvent"},
+                              {"OnSendValue", "TSendValueEvent"}, {"OnGetItems", "TGetItemsEvent"},
+                              {"OnPopup", "TPopupEvent"},         {"OnCancelMode", "TCancelModeEvent"}};
     int previous = -1;
     for (const auto& [name, type] : names) {
         SCOPED_TRACE(name);

@@ -41,15 +41,9 @@ TEST_F(PopupKeyboard, PrefixSearch) {
     };
     // Each row types into a freshly opened list.
     const Case cases[] = {
-        {"c", 0, "c"},
-        {"clb", 0, "clb"},  // without regard to case
-        {"clblu", 1, "clblu"},
-        {"clz", 0, "cl"},  // no item continues "cl" with z: the search and selection stay
-        {"clbtz", 2, "clbt"},
-        {"clr", 3, "clr"},
-        {"x", -1, ""},
-        {"黑", 5, "黑"},
-        {"宋x", 4, "宋"},
+        {"c", 0, "c"},         {"clb", 0, "clb"},  // without regard to case
+        {"clblu", 1, "clblu"}, {"clz", 0, "cl"},   // no item continues "cl" with z: the search and selection stay
+        {"clbtz", 2, "clbt"},  {"clr", 3, "clr"}, {"x", -1, ""}, {"黑", 5, "黑"}, {"宋x", 4, "宋"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -12,16 +12,14 @@ namespace UiDriver {
 // the action ends by closing it. A form the action leaves open (a failed assertion cut it
 // short) is cancelled, so the test does not wait forever.
 template <class Form>
-void InModalForm(std::function<void(Form&)> action)
-{
+void InModalForm(std::function<void(Form&)> action) {
     WhenReady([] { return dynamic_cast<Form*>(Screen->ActiveForm()) != nullptr; },
               [action = std::move(action)] {
                   Form& form = dynamic_cast<Form&>(*Screen->ActiveForm());
                   ProcessMessages();
                   action(form);
-                  if (form.GetModalResult() == mrNone)
-                      form.SetModalResult(mrCancel);
+                  if (form.GetModalResult() == mrNone) form.SetModalResult(mrCancel);
               });
 }
 
-}
+}  // namespace UiDriver

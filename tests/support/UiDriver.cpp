@@ -15,93 +15,76 @@ namespace {
 std::function<bool()> gReady;
 std::function<void()> gWhenReady;
 
-void OnReadyTimer(HWND, UINT, UINT_PTR id, DWORD)
-{
-    if (!gReady())
-        return;
+void OnReadyTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!gReady()) return;
     KillTimer(nullptr, id);
     gReady = nullptr;
     std::exchange(gWhenReady, nullptr)();
 }
 
-void Inject(MouseAction action, HWND hwnd, POINT client, int button, UINT modifiers)
-{
+void Inject(MouseAction action, HWND hwnd, POINT client, int button, UINT modifiers) {
     if (!InjectMouse(action, ToScreen(hwnd, client), button, modifiers))
         throw std::runtime_error("no host window under the point");
     ProcessMessages();
 }
 
 // The text a key types on a usual keyboard, as Qt reports it.
-std::string KeyText(int vk, UINT modifiers)
-{
+std::string KeyText(int vk, UINT modifiers) {
     const bool shift = modifiers & MOD_SHIFT;
     if (vk >= 'A' && vk <= 'Z') {
-        if (modifiers & MOD_CONTROL)
-            return std::string(1, char(vk - 'A' + 1));
+        if (modifiers & MOD_CONTROL) return std::string(1, char(vk - 'A' + 1));
         return std::string(1, char(shift ? vk : vk - 'A' + 'a'));
     }
-    if ((vk >= '0' && vk <= '9') || vk == VK_SPACE)
-        return std::string(1, char(vk));
+    if ((vk >= '0' && vk <= '9') || vk == VK_SPACE) return std::string(1, char(vk));
     switch (vk) {
-    case VK_RETURN: return "\r";
-    case VK_BACK: return "\b";
-    case VK_ESCAPE: return "\x1b";
-    case VK_TAB: return "\t";
-    default: return "";
+        case VK_RETURN: return "\r";
+        case VK_BACK: return "\b";
+        case VK_ESCAPE: return "\x1b";
+        case VK_TAB: return "\t";
+        default: return "";
     }
 }
 
-int KeyFor(char c)
-{
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 'A';
-    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ')
-        return c;
+int KeyFor(char c) {
+    if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') return c;
     return 0;
 }
 
-void SendKey(KeyAction action, int vk, UINT modifiers, const std::string& text)
-{
-    if (!InjectKey(action, vk, modifiers, text))
-        throw std::runtime_error("no active window for key input");
+void SendKey(KeyAction action, int vk, UINT modifiers, const std::string& text) {
+    if (!InjectKey(action, vk, modifiers, text)) throw std::runtime_error("no active window for key input");
     ProcessMessages();
 }
-}
+}  // namespace
 
-POINT ToScreen(HWND hwnd, POINT client)
-{
+POINT ToScreen(HWND hwnd, POINT client) {
     ClientToScreen(hwnd, &client);
     return client;
 }
 
 void MoveTo(HWND hwnd, POINT client, UINT modifiers) { Inject(MouseAction::Move, hwnd, client, 0, modifiers); }
 
-void Press(HWND hwnd, POINT client, int button, UINT modifiers)
-{
+void Press(HWND hwnd, POINT client, int button, UINT modifiers) {
     Inject(MouseAction::Press, hwnd, client, button, modifiers);
 }
 
-void Release(HWND hwnd, POINT client, int button, UINT modifiers)
-{
+void Release(HWND hwnd, POINT client, int button, UINT modifiers) {
     Inject(MouseAction::Release, hwnd, client, button, modifiers);
 }
 
-void Click(HWND hwnd, POINT client, int button, UINT modifiers)
-{
+void Click(HWND hwnd, POINT client, int button, UINT modifiers) {
     MoveTo(hwnd, client, modifiers);
     Press(hwnd, client, button, modifiers);
     Release(hwnd, client, button, modifiers);
 }
 
-void DoubleClick(HWND hwnd, POINT client, int button)
-{
+void DoubleClick(HWND hwnd, POINT client, int button) {
     Click(hwnd, client, button);
     Inject(MouseAction::DoubleClick, hwnd, client, button, 0);
     Release(hwnd, client, button);
 }
 
-void Drag(HWND hwnd, POINT from, POINT to, int steps)
-{
+void Drag(HWND hwnd, POINT from, POINT to, int steps) {
     MoveTo(hwnd, from);
     Press(hwnd, from);
     for (int i = 1; i <= steps; ++i) {
@@ -111,17 +94,14 @@ void Drag(HWND hwnd, POINT from, POINT to, int steps)
     Release(hwnd, to);
 }
 
-void Wheel(HWND hwnd, POINT client, int notches)
-{
+void Wheel(HWND hwnd, POINT client, int notches) {
     if (!InjectMouse(MouseAction::Wheel, ToScreen(hwnd, client), 0, 0, notches))
         throw std::runtime_error("no host window under the point");
     ProcessMessages();
 }
 
-void Close(HWND hwnd)
-{
-    if (!InjectClose(hwnd))
-        throw std::runtime_error("not a top-level window with a host");
+void Close(HWND hwnd) {
+    if (!InjectClose(hwnd)) throw std::runtime_error("not a top-level window with a host");
     ProcessMessages();
 }
 
@@ -129,14 +109,12 @@ void KeyDown(int vk, UINT modifiers) { SendKey(KeyAction::Press, vk, modifiers, 
 
 void KeyUp(int vk, UINT modifiers) { SendKey(KeyAction::Release, vk, modifiers, KeyText(vk, modifiers)); }
 
-void PressKey(int vk, UINT modifiers)
-{
+void PressKey(int vk, UINT modifiers) {
     KeyDown(vk, modifiers);
     KeyUp(vk, modifiers);
 }
 
-void Type(const std::string& text)
-{
+void Type(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -149,8 +127,7 @@ void Type(const std::string& text)
             continue;
         }
         std::size_t end = i;
-        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80)
-            ++end;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) ++end;
         if (!InjectInputMethodCommit(text.substr(i, end - i)))
             throw std::runtime_error("no active window for input-method text");
         ProcessMessages();
@@ -158,22 +135,18 @@ void Type(const std::string& text)
     }
 }
 
-void Compose(const std::string& text)
-{
+void Compose(const std::string& text) {
     QObject* focus = QGuiApplication::focusObject();
-    if (!focus)
-        throw std::runtime_error("no focus object for input-method text");
+    if (!focus) throw std::runtime_error("no focus object for input-method text");
     const QString preedit = QString::fromStdString(text);
     QInputMethodEvent e(preedit, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(preedit.size()), 1)});
     QCoreApplication::sendEvent(focus, &e);
     ProcessMessages();
 }
 
-RECT InputMethodRect()
-{
+RECT InputMethodRect() {
     const QWindow* window = QGuiApplication::focusWindow();
-    if (!window)
-        throw std::runtime_error("no focus window for the input method");
+    if (!window) throw std::runtime_error("no focus window for the input method");
     const QRect r = QGuiApplication::inputMethod()->cursorRectangle().toRect();
     const QPoint corner = window->mapToGlobal(r.topLeft());
     return RECT{corner.x(), corner.y(), corner.x() + r.width(), corner.y() + r.height()};
@@ -181,8 +154,7 @@ RECT InputMethodRect()
 
 void ProcessMessages() { ::ProcessMessages(); }
 
-void Wait(int ms)
-{
+void Wait(int ms) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < until) {
         ::ProcessMessages();
@@ -190,20 +162,17 @@ void Wait(int ms)
     }
 }
 
-void WhenReady(std::function<bool()> ready, std::function<void()> action)
-{
+void WhenReady(std::function<bool()> ready, std::function<void()> action) {
     gReady = std::move(ready);
     gWhenReady = std::move(action);
     SetTimer(nullptr, 0, 10, OnReadyTimer);
 }
 
-std::string Screenshot(HWND hwnd, const std::string& name)
-{
+std::string Screenshot(HWND hwnd, const std::string& name) {
     const char* dir = std::getenv("OI_TEST_OUTPUT");
     const std::string path = std::string(dir && *dir ? dir : OI_TEST_OUTPUT_DIR) + "/" + name + ".png";
-    if (!SaveWindowImage(hwnd, path))
-        throw std::runtime_error("could not save " + path);
+    if (!SaveWindowImage(hwnd, path)) throw std::runtime_error("could not save " + path);
     return path;
 }
 
-}
+}  // namespace UiDriver

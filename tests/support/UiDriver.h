@@ -48,4 +48,4 @@ void WhenReady(std::function<bool()> ready, std::function<void()> action);
 // and returns the path.
 std::string Screenshot(HWND hwnd, const std::string& name);
 
-}
+}  // namespace UiDriver

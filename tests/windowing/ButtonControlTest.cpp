@@ -15,8 +15,7 @@ protected:
     LRESULT State(HWND button) { return SendMessage(button, BM_GETSTATE, 0, 0); }
 };
 
-TEST_F(ButtonControlTest, MousePressesOnlyWhenReleasedOverTheButton)
-{
+TEST_F(ButtonControlTest, MousePressesOnlyWhenReleasedOverTheButton) {
     HWND button = Add(WC_BUTTON, BS_PUSHBUTTON, {20, 20, 120, 46}, ApplyId, "应用 &Apply");
     UiDriver::Click(button, {50, 13});
     EXPECT_EQ(Count(ApplyId, BN_CLICKED), 1);
@@ -41,8 +40,7 @@ TEST_F(ButtonControlTest, MousePressesOnlyWhenReleasedOverTheButton)
     EXPECT_EQ(Count(ApplyId, BN_CLICKED), 2);
 }
 
-TEST_F(ButtonControlTest, SpaceEnterAndEscape)
-{
+TEST_F(ButtonControlTest, SpaceEnterAndEscape) {
     dialogKeys = true;
     HWND edit = Add(WC_EDIT, ES_AUTOHSCROLL, {20, 20, 200, 44}, 40, "", WS_EX_CLIENTEDGE);
     HWND ok = Add(WC_BUTTON, BS_DEFPUSHBUTTON, {20, 60, 100, 86}, OkId, "确定");
@@ -82,8 +80,7 @@ TEST_F(ButtonControlTest, SpaceEnterAndEscape)
     EXPECT_EQ(Count(OkId, BN_CLICKED), 1);
 }
 
-TEST_F(ButtonControlTest, CheckBoxes)
-{
+TEST_F(ButtonControlTest, CheckBoxes) {
     HWND automatic = Add(WC_BUTTON, BS_AUTOCHECKBOX, {20, 20, 200, 40}, 51, "自动 auto");
     HWND manual = Add(WC_BUTTON, BS_CHECKBOX, {20, 50, 200, 70}, 52, "manual");
     UiDriver::Click(automatic, {5, 10});
@@ -98,8 +95,7 @@ TEST_F(ButtonControlTest, CheckBoxes)
     EXPECT_EQ(State(manual) & BST_CHECKED, BST_CHECKED);
 }
 
-TEST_F(ButtonControlTest, OwnerDrawnButtonIsDrawnByTheOwnerWithItsState)
-{
+TEST_F(ButtonControlTest, OwnerDrawnButtonIsDrawnByTheOwnerWithItsState) {
     HWND button = Add(WC_BUTTON, BS_OWNERDRAW, {20, 20, 60, 60}, 61);
     RECT client;
     GetClientRect(button, &client);
@@ -117,8 +113,7 @@ TEST_F(ButtonControlTest, OwnerDrawnButtonIsDrawnByTheOwnerWithItsState)
     EXPECT_EQ(SendMessage(button, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON);
 }
 
-TEST_F(ButtonControlTest, GroupBoxLetsTheMouseThrough)
-{
+TEST_F(ButtonControlTest, GroupBoxLetsTheMouseThrough) {
     HWND edit = Add(WC_EDIT, 0, {20, 200, 100, 224}, 70, "", WS_EX_CLIENTEDGE);
     HWND group = Add(WC_BUTTON, BS_GROUPBOX, {20, 20, 300, 150}, 71, "分组 Group");
     SetFocus(edit);
@@ -127,4 +122,4 @@ TEST_F(ButtonControlTest, GroupBoxLetsTheMouseThrough)
     EXPECT_EQ(Count(71, BN_CLICKED), 0);
     EXPECT_EQ(SendMessage(group, WM_NCHITTEST, 0, 0), HTTRANSPARENT);
 }
-}
+}  // namespace

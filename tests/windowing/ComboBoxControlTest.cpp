@@ -10,8 +10,7 @@ constexpr int ComboId = 21;
 
 class ComboBoxControlTest : public ControlTest {
 protected:
-    HWND NewCombo(int items)
-    {
+    HWND NewCombo(int items) {
         HWND combo = Add(WC_COMBOBOX, CBS_DROPDOWNLIST | WS_TABSTOP, {20, 20, 220, 44}, ComboId);
         for (int i = 0; i < items; ++i) {
             const std::string text = (i % 2 ? "选项 " : "item ") + std::to_string(i);
@@ -21,14 +20,12 @@ protected:
         return combo;
     }
     // The open list is the window under the first row below the face.
-    HWND OpenList(HWND combo)
-    {
+    HWND OpenList(HWND combo) {
         RECT face;
         GetWindowRect(combo, &face);
         return WindowFromPoint(POINT{face.left + 10, face.bottom + 5});
     }
-    POINT ItemCentre(HWND list, int index)
-    {
+    POINT ItemCentre(HWND list, int index) {
         RECT r;
         SendMessage(list, LB_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(&r));
         return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -37,8 +34,7 @@ protected:
     bool Dropped(HWND combo) { return SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }
 };
 
-TEST_F(ComboBoxControlTest, ItemMessagesAndTheSelectedText)
-{
+TEST_F(ComboBoxControlTest, ItemMessagesAndTheSelectedText) {
     HWND combo = NewCombo(3);
     EXPECT_EQ(SendMessage(combo, CB_GETCOUNT, 0, 0), 3);
     EXPECT_EQ(SendMessage(combo, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("首项")), 0);
@@ -60,8 +56,7 @@ TEST_F(ComboBoxControlTest, ItemMessagesAndTheSelectedText)
     EXPECT_EQ(Count(ComboId, CBN_SELCHANGE), 0);
 }
 
-TEST_F(ComboBoxControlTest, PickingWithTheMouse)
-{
+TEST_F(ComboBoxControlTest, PickingWithTheMouse) {
     HWND combo = NewCombo(12);
     RECT face;
     GetClientRect(combo, &face);
@@ -104,8 +99,7 @@ TEST_F(ComboBoxControlTest, PickingWithTheMouse)
     EXPECT_EQ(Count(ComboId, CBN_SELCHANGE), 1);
 }
 
-TEST_F(ComboBoxControlTest, PickingWithTheKeyboard)
-{
+TEST_F(ComboBoxControlTest, PickingWithTheKeyboard) {
     HWND combo = NewCombo(5);
     SetFocus(combo);
     UiDriver::PressKey(VK_DOWN);
@@ -136,8 +130,7 @@ TEST_F(ComboBoxControlTest, PickingWithTheKeyboard)
     EXPECT_EQ(Count(ComboId, CBN_CLOSEUP), 2);
 }
 
-TEST_F(ComboBoxControlTest, OpensAboveWhenThereIsNoRoomBelow)
-{
+TEST_F(ComboBoxControlTest, OpensAboveWhenThereIsNoRoomBelow) {
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     SetWindowPos(form, nullptr, 80, screenHeight - 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     HWND combo = NewCombo(10);
@@ -153,4 +146,4 @@ TEST_F(ComboBoxControlTest, OpensAboveWhenThereIsNoRoomBelow)
     SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
     EXPECT_FALSE(Dropped(combo));
 }
-}
+}  // namespace

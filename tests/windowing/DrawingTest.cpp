@@ -12,14 +12,13 @@ constexpr COLORREF Blue = RGB(0, 0, 255);
 // A memory DC with a white colour bitmap, freed with the fixture.
 class Canvas {
 public:
-    Canvas(int width, int height) : dc(CreateCompatibleDC(nullptr)), bitmap(CreateBitmap(width, height, 1, 32, nullptr))
-    {
+    Canvas(int width, int height)
+        : dc(CreateCompatibleDC(nullptr)), bitmap(CreateBitmap(width, height, 1, 32, nullptr)) {
         old = SelectObject(dc, bitmap);
         RECT all{0, 0, width, height};
         FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
-    ~Canvas()
-    {
+    ~Canvas() {
         SelectObject(dc, old);
         DeleteDC(dc);
         DeleteObject(bitmap);
@@ -27,12 +26,10 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
     // Ink: any pixel that is not white, in a rectangle.
-    int Ink(RECT r) const
-    {
+    int Ink(RECT r) const {
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                n += GetPixel(dc, x, y) != White;
+            for (int x = r.left; x < r.right; ++x) n += GetPixel(dc, x, y) != White;
         return n;
     }
     HDC dc;
@@ -43,20 +40,17 @@ public:
 class DrawingTest : public WindowTest {
 protected:
     int objectsBefore = 0;
-    void SetUp() override
-    {
+    void SetUp() override {
         WindowTest::SetUp();
         objectsBefore = CountGdiObjects();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         EXPECT_EQ(CountGdiObjects(), objectsBefore);
         WindowTest::TearDown();
     }
 };
 
-TEST_F(DrawingTest, XorLineDrawnTwiceDisappearsAndLineToSkipsItsEndPoint)
-{
+TEST_F(DrawingTest, XorLineDrawnTwiceDisappearsAndLineToSkipsItsEndPoint) {
     TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 120, 120});
     TestWindow& grid = Create(WS_CHILD | WS_VISIBLE, {10, 10, 110, 110}, top.hwnd);
     ProcessMessages();
@@ -73,8 +67,7 @@ TEST_F(DrawingTest, XorLineDrawnTwiceDisappearsAndLineToSkipsItsEndPoint)
     EXPECT_EQ(GetPixel(dc, 40, 49), Black);
     EXPECT_EQ(GetPixel(dc, 40, 50), White);
     line();
-    for (int y = 0; y < 50; ++y)
-        ASSERT_EQ(GetPixel(dc, 40, y), White) << y;
+    for (int y = 0; y < 50; ++y) ASSERT_EQ(GetPixel(dc, 40, y), White) << y;
     // A diagonal XOR line is exact too.
     SetROP2(dc, R2_NOT);
     MoveToEx(dc, 0, 0, nullptr);
@@ -84,16 +77,14 @@ TEST_F(DrawingTest, XorLineDrawnTwiceDisappearsAndLineToSkipsItsEndPoint)
     RECT area{0, 0, 40, 25};
     int changed = 0;
     for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            changed += GetPixel(dc, x, y) != White;
+        for (int x = area.left; x < area.right; ++x) changed += GetPixel(dc, x, y) != White;
     EXPECT_EQ(changed, 0);
     SelectObject(dc, oldPen);
     DeleteObject(pen);
     ReleaseDC(grid.hwnd, dc);
 }
 
-TEST_F(DrawingTest, MonochromeBlitsTakeTheDestinationColours)
-{
+TEST_F(DrawingTest, MonochromeBlitsTakeTheDestinationColours) {
     Canvas canvas(8, 8);
     // Row of 2 pixels: black then white (1 = white).
     const BYTE bits[2] = {0x40, 0x00};
@@ -132,8 +123,7 @@ TEST_F(DrawingTest, MonochromeBlitsTakeTheDestinationColours)
     DeleteObject(compatible);
 }
 
-TEST_F(DrawingTest, DrawTextCentresVerticallyAndUnderlinesThePrefix)
-{
+TEST_F(DrawingTest, DrawTextCentresVerticallyAndUnderlinesThePrefix) {
     Canvas canvas(120, 60);
     SetBkMode(canvas.dc, TRANSPARENT);
     TEXTMETRIC tm;
@@ -152,8 +142,7 @@ TEST_F(DrawingTest, DrawTextCentresVerticallyAndUnderlinesThePrefix)
     GetTextExtentPoint32(canvas.dc, "Hill", &hill);
     int underlineRow = -1;
     for (int y = top + tm.tmAscent; y < top + tm.tmHeight && underlineRow < 0; ++y) {
-        if (canvas.Ink({0, y, h.cx, y + 1}) >= h.cx - 1)
-            underlineRow = y;
+        if (canvas.Ink({0, y, h.cx, y + 1}) >= h.cx - 1) underlineRow = y;
     }
     ASSERT_GE(underlineRow, 0);
     EXPECT_EQ(canvas.Ink({h.cx + 1, underlineRow, hill.cx, underlineRow + 1}), 0);
@@ -171,8 +160,7 @@ TEST_F(DrawingTest, DrawTextCentresVerticallyAndUnderlinesThePrefix)
     EXPECT_EQ(calc.bottom, tm.tmHeight);
 }
 
-TEST_F(DrawingTest, EllipsisAndWordBreaksKeepTextInsideItsRectangle)
-{
+TEST_F(DrawingTest, EllipsisAndWordBreaksKeepTextInsideItsRectangle) {
     Canvas canvas(200, 100);
     RECT narrow{0, 0, 60, 20};
     DrawText(canvas.dc, "a rather long value text", &narrow, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOCLIP);
@@ -185,8 +173,7 @@ TEST_F(DrawingTest, EllipsisAndWordBreaksKeepTextInsideItsRectangle)
     EXPECT_LE(wrap.right, 60);
 }
 
-TEST_F(DrawingTest, ClippingProtectsExcludedAreasAndSavedStatesComeBack)
-{
+TEST_F(DrawingTest, ClippingProtectsExcludedAreasAndSavedStatesComeBack) {
     Canvas canvas(40, 40);
     HBRUSH red = CreateSolidBrush(Red);
     const int saved = SaveDC(canvas.dc);
@@ -211,8 +198,7 @@ TEST_F(DrawingTest, ClippingProtectsExcludedAreasAndSavedStatesComeBack)
     DeleteObject(red);
 }
 
-TEST_F(DrawingTest, ShapesPatternsEdgesAndFocusRectangles)
-{
+TEST_F(DrawingTest, ShapesPatternsEdgesAndFocusRectangles) {
     Canvas canvas(60, 60);
     // A null pen draws the rectangle one pixel smaller.
     HGDIOBJ oldPen = SelectObject(canvas.dc, GetStockObject(NULL_PEN));
@@ -259,8 +245,7 @@ TEST_F(DrawingTest, ShapesPatternsEdgesAndFocusRectangles)
     EXPECT_EQ(GetPixel(canvas.dc, 15 + 5, 40 + 8), Black);
 }
 
-TEST_F(DrawingTest, ShapesWithFarAwayCornersCostOnlyTheirPartOnTheBitmap)
-{
+TEST_F(DrawingTest, ShapesWithFarAwayCornersCostOnlyTheirPartOnTheBitmap) {
     // Each would need gigabytes if the whole shape were rasterised before clipping.
     constexpr int far = 1 << 24;
     Canvas canvas(40, 40);
@@ -298,8 +283,7 @@ TEST_F(DrawingTest, ShapesWithFarAwayCornersCostOnlyTheirPartOnTheBitmap)
     DeleteObject(huge);
 }
 
-TEST_F(DrawingTest, ComboArrowIsABlackTriangleOnARaisedButton)
-{
+TEST_F(DrawingTest, ComboArrowIsABlackTriangleOnARaisedButton) {
     Canvas canvas(16, 16);
     RECT button{0, 0, 16, 16};
     DrawFrameControl(canvas.dc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
@@ -309,8 +293,7 @@ TEST_F(DrawingTest, ComboArrowIsABlackTriangleOnARaisedButton)
     int widest = 0, tip = 0, widestRow = -1, tipRow = -1;
     for (int y = 2; y < 14; ++y) {
         int row = 0;
-        for (int x = 2; x < 14; ++x)
-            row += GetPixel(canvas.dc, x, y) == Black;
+        for (int x = 2; x < 14; ++x) row += GetPixel(canvas.dc, x, y) == Black;
         if (row > widest) {
             widest = row;
             widestRow = y;
@@ -325,15 +308,13 @@ TEST_F(DrawingTest, ComboArrowIsABlackTriangleOnARaisedButton)
     EXPECT_EQ(tipRow - widestRow, 3);
 }
 
-TEST_F(DrawingTest, PaintingErasesWithTheClassBrushAndClipsToTheUpdateRegion)
-{
+TEST_F(DrawingTest, PaintingErasesWithTheClassBrushAndClipsToTheUpdateRegion) {
     TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
     ProcessMessages();
     EXPECT_EQ(top.Count(WM_PAINT), 1);
     EXPECT_EQ(top.Count(WM_ERASEBKGND), 1);
     top.handler = [](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (m != WM_PAINT)
-            return std::nullopt;
+        if (m != WM_PAINT) return std::nullopt;
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(h, &ps);
         RECT all{0, 0, 100, 100};
@@ -353,8 +334,7 @@ TEST_F(DrawingTest, PaintingErasesWithTheClassBrushAndClipsToTheUpdateRegion)
     ReleaseDC(top.hwnd, dc);
 }
 
-TEST_F(DrawingTest, DrawingOutsidePaintShowsAndSiblingsAboveAreProtected)
-{
+TEST_F(DrawingTest, DrawingOutsidePaintShowsAndSiblingsAboveAreProtected) {
     TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
     TestWindow& below = Create(WS_CHILD | WS_VISIBLE, {0, 0, 60, 60}, top.hwnd);
     TestWindow& above = Create(WS_CHILD | WS_VISIBLE, {40, 40, 90, 90}, top.hwnd);
@@ -376,4 +356,4 @@ TEST_F(DrawingTest, DrawingOutsidePaintShowsAndSiblingsAboveAreProtected)
     ReleaseDC(above.hwnd, aboveDC);
     UiDriver::Screenshot(top.hwnd, "windowing_siblings");
 }
-}
+}  // namespace

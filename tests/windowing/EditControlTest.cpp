@@ -8,8 +8,7 @@ namespace {
 using UiDriver::PressKey;
 using UiDriver::Type;
 
-std::pair<int, int> Sel(HWND edit)
-{
+std::pair<int, int> Sel(HWND edit) {
     DWORD start = 0, end = 0;
     const LRESULT both = SendMessage(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(LOWORD(std::uintptr_t(both)), start);
@@ -17,16 +16,14 @@ std::pair<int, int> Sel(HWND edit)
     return {int(start), int(end)};
 }
 
-POINT CharPoint(HWND edit, int index)
-{
+POINT CharPoint(HWND edit, int index) {
     const LRESULT pos = SendMessage(edit, EM_POSFROMCHAR, WPARAM(index), 0);
     return POINT{GET_X_LPARAM(pos), GET_Y_LPARAM(pos) + 4};
 }
 
 class EditControlTest : public ControlTest {
 protected:
-    HWND NewEdit(DWORD style = ES_AUTOHSCROLL, RECT r = {20, 20, 300, 44})
-    {
+    HWND NewEdit(DWORD style = ES_AUTOHSCROLL, RECT r = {20, 20, 300, 44}) {
         HWND edit = Add(WC_EDIT, style, r, 7, "", WS_EX_CLIENTEDGE);
         UiDriver::Click(edit, {4, 4});
         ClearRecords();
@@ -34,8 +31,7 @@ protected:
     }
 };
 
-TEST_F(EditControlTest, TypedLatinAndChineseTextCountsCharactersNotBytes)
-{
+TEST_F(EditControlTest, TypedLatinAndChineseTextCountsCharactersNotBytes) {
     HWND edit = NewEdit();
     EXPECT_EQ(GetFocus(), edit);
     EXPECT_EQ(SendMessage(edit, WM_GETDLGCODE, 0, 0), DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS);
@@ -44,7 +40,7 @@ TEST_F(EditControlTest, TypedLatinAndChineseTextCountsCharactersNotBytes)
     EXPECT_EQ(SendMessage(edit, WM_GETTEXTLENGTH, 0, 0), 9);
     EXPECT_EQ(Sel(edit), std::make_pair(5, 5));
     EXPECT_EQ(SendMessage(edit, EM_GETMODIFY, 0, 0), TRUE);
-    EXPECT_EQ(Count(7, EN_CHANGE), 5); // one per character, the committed pair included
+    EXPECT_EQ(Count(7, EN_CHANGE), 5);  // one per character, the committed pair included
     EXPECT_EQ(Count(7, EN_UPDATE), 5);
 
     PressKey(VK_LEFT);
@@ -61,8 +57,7 @@ TEST_F(EditControlTest, TypedLatinAndChineseTextCountsCharactersNotBytes)
     EXPECT_EQ(Sel(edit), std::make_pair(0, 0));
 }
 
-TEST_F(EditControlTest, KeyboardSelectionExtendsAndCollapses)
-{
+TEST_F(EditControlTest, KeyboardSelectionExtendsAndCollapses) {
     HWND edit = NewEdit();
     Type("hello 世界");
     struct Case {
@@ -71,9 +66,9 @@ TEST_F(EditControlTest, KeyboardSelectionExtendsAndCollapses)
         std::pair<int, int> sel;
     };
     const Case cases[] = {
-        {VK_HOME, 0, {0, 0}},          {VK_RIGHT, MOD_SHIFT, {0, 1}}, {VK_RIGHT, MOD_SHIFT, {0, 2}},
-        {VK_LEFT, 0, {0, 0}},          {VK_END, MOD_SHIFT, {0, 8}},   {VK_RIGHT, 0, {8, 8}},
-        {VK_LEFT, MOD_CONTROL, {6, 6}}, {VK_HOME, MOD_SHIFT, {0, 6}}, {'A', MOD_CONTROL, {0, 8}},
+        {VK_HOME, 0, {0, 0}},           {VK_RIGHT, MOD_SHIFT, {0, 1}}, {VK_RIGHT, MOD_SHIFT, {0, 2}},
+        {VK_LEFT, 0, {0, 0}},           {VK_END, MOD_SHIFT, {0, 8}},   {VK_RIGHT, 0, {8, 8}},
+        {VK_LEFT, MOD_CONTROL, {6, 6}}, {VK_HOME, MOD_SHIFT, {0, 6}},  {'A', MOD_CONTROL, {0, 8}},
     };
     for (const Case& c : cases) {
         PressKey(c.vk, c.mods);
@@ -83,8 +78,7 @@ TEST_F(EditControlTest, KeyboardSelectionExtendsAndCollapses)
     EXPECT_EQ(GetWindowText(edit), "x");
 }
 
-TEST_F(EditControlTest, MouseClickDragAndDoubleClickSelect)
-{
+TEST_F(EditControlTest, MouseClickDragAndDoubleClickSelect) {
     HWND edit = NewEdit();
     Type("alpha 汉字 beta");
     UiDriver::Click(edit, CharPoint(edit, 2));
@@ -102,8 +96,7 @@ TEST_F(EditControlTest, MouseClickDragAndDoubleClickSelect)
     EXPECT_EQ(LOWORD(std::uintptr_t(at)), 7);
 }
 
-TEST_F(EditControlTest, ClipboardRoundTripAndUndo)
-{
+TEST_F(EditControlTest, ClipboardRoundTripAndUndo) {
     HWND edit = NewEdit();
     Type("你好 world");
     PressKey(VK_HOME);
@@ -115,7 +108,7 @@ TEST_F(EditControlTest, ClipboardRoundTripAndUndo)
     EXPECT_EQ(GetWindowText(edit), "你好 world你好");
     PressKey('Z', MOD_CONTROL);
     EXPECT_EQ(GetWindowText(edit), "你好 world");
-    PressKey('Z', MOD_CONTROL); // undoing the undo restores the paste
+    PressKey('Z', MOD_CONTROL);  // undoing the undo restores the paste
     EXPECT_EQ(GetWindowText(edit), "你好 world你好");
 
     PressKey(VK_HOME);
@@ -153,15 +146,14 @@ TEST_F(EditControlTest, ClipboardRoundTripAndUndo)
     EXPECT_EQ(SendMessage(edit, EM_CANUNDO, 0, 0), FALSE);
 }
 
-TEST_F(EditControlTest, LimitReadOnlyAndTextWithoutAutoScroll)
-{
+TEST_F(EditControlTest, LimitReadOnlyAndTextWithoutAutoScroll) {
     HWND edit = NewEdit();
     SendMessage(edit, EM_LIMITTEXT, 4, 0);
     EXPECT_EQ(SendMessage(edit, EM_GETLIMITTEXT, 0, 0), 4);
     Type("ab中文xyz");
     EXPECT_EQ(GetWindowText(edit), "ab中文");
     EXPECT_GE(Count(7, EN_MAXTEXT), 1);
-    SetWindowText(edit, "longer than four"); // the limit binds the user only
+    SetWindowText(edit, "longer than four");  // the limit binds the user only
     EXPECT_EQ(GetWindowText(edit), "longer than four");
 
     SendMessage(edit, EM_SETREADONLY, TRUE, 0);
@@ -188,8 +180,7 @@ TEST_F(EditControlTest, LimitReadOnlyAndTextWithoutAutoScroll)
     EXPECT_LE(GET_X_LPARAM(SendMessage(narrow, EM_POSFROMCHAR, WPARAM(length), 0)), format.right);
 }
 
-TEST_F(EditControlTest, ScrollsToKeepTheCaretInsideTheFormattingRectangle)
-{
+TEST_F(EditControlTest, ScrollsToKeepTheCaretInsideTheFormattingRectangle) {
     HWND edit = NewEdit(ES_AUTOHSCROLL, {20, 20, 120, 44});
     const RECT inner{6, 2, 70, 18};
     SendMessage(edit, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&inner));
@@ -211,8 +202,7 @@ TEST_F(EditControlTest, ScrollsToKeepTheCaretInsideTheFormattingRectangle)
     EXPECT_EQ(SendMessage(edit, EM_POSFROMCHAR, WPARAM(end + 1), 0), -1);
 }
 
-TEST_F(EditControlTest, FocusNotificationsAndFontAnswer)
-{
+TEST_F(EditControlTest, FocusNotificationsAndFontAnswer) {
     HWND a = NewEdit();
     HWND b = Add(WC_EDIT, ES_AUTOHSCROLL, {20, 60, 300, 84}, 9, "", WS_EX_CLIENTEDGE);
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(b, WM_GETFONT, 0, 0)), font);
@@ -223,4 +213,4 @@ TEST_F(EditControlTest, FocusNotificationsAndFontAnswer)
     SetFocus(a);
     EXPECT_EQ(Count(9, EN_KILLFOCUS), 1);
 }
-}
+}  // namespace

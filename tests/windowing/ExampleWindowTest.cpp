@@ -4,8 +4,7 @@
 #include "UiDriver.h"
 
 namespace {
-std::string Utf8(char32_t c)
-{
+std::string Utf8(char32_t c) {
     std::string out;
     if (c < 0x80) {
         out += char(c);
@@ -27,8 +26,7 @@ std::string Utf8(char32_t c)
 
 class ExampleWindowTest : public WindowTest {};
 
-TEST_F(ExampleWindowTest, ShownPaintedClickedAndTypedInto)
-{
+TEST_F(ExampleWindowTest, ShownPaintedClickedAndTypedInto) {
     LOGFONT lf;
     lf.lfHeight = -14;
     lf.lfFaceName = "WenQuanYi Zen Hei";
@@ -37,8 +35,7 @@ TEST_F(ExampleWindowTest, ShownPaintedClickedAndTypedInto)
 
     TestWindow& form = Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {60, 60, 380, 240}, nullptr, 0, PlainClass, "示例窗口");
     form.handler = [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (m != WM_PAINT)
-            return std::nullopt;
+        if (m != WM_PAINT) return std::nullopt;
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(h, &ps);
         RECT client;
@@ -65,35 +62,30 @@ TEST_F(ExampleWindowTest, ShownPaintedClickedAndTypedInto)
     TestWindow& edit = Create(WS_CHILD | WS_VISIBLE, {10, 40, 310, 66}, form.hwnd, WS_EX_CLIENTEDGE);
     edit.handler = [&](HWND h, UINT m, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
         switch (m) {
-        case WM_LBUTTONDOWN:
-            SetFocus(h);
-            return 0;
-        case WM_SETFOCUS:
-            CreateCaret(h, nullptr, 1, 16);
-            ShowCaret(h);
-            return 0;
-        case WM_KILLFOCUS:
-            DestroyCaret();
-            return 0;
-        case WM_CHAR:
-            typed += Utf8(char32_t(wParam));
-            InvalidateRect(h, nullptr, TRUE);
-            return 0;
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(h, &ps);
-            HGDIOBJ old = SelectObject(dc, font);
-            SetBkMode(dc, TRANSPARENT);
-            TextOut(dc, 3, 2, typed);
-            SIZE extent;
-            GetTextExtentPoint32(dc, typed, &extent);
-            SetCaretPos(3 + extent.cx, 3);
-            SelectObject(dc, old);
-            EndPaint(h, &ps);
-            return 0;
-        }
-        default:
-            return std::nullopt;
+            case WM_LBUTTONDOWN: SetFocus(h); return 0;
+            case WM_SETFOCUS:
+                CreateCaret(h, nullptr, 1, 16);
+                ShowCaret(h);
+                return 0;
+            case WM_KILLFOCUS: DestroyCaret(); return 0;
+            case WM_CHAR:
+                typed += Utf8(char32_t(wParam));
+                InvalidateRect(h, nullptr, TRUE);
+                return 0;
+            case WM_PAINT: {
+                PAINTSTRUCT ps;
+                HDC dc = BeginPaint(h, &ps);
+                HGDIOBJ old = SelectObject(dc, font);
+                SetBkMode(dc, TRANSPARENT);
+                TextOut(dc, 3, 2, typed);
+                SIZE extent;
+                GetTextExtentPoint32(dc, typed, &extent);
+                SetCaretPos(3 + extent.cx, 3);
+                SelectObject(dc, old);
+                EndPaint(h, &ps);
+                return 0;
+            }
+            default: return std::nullopt;
         }
     };
     ProcessMessages();
@@ -113,8 +105,7 @@ TEST_F(ExampleWindowTest, ShownPaintedClickedAndTypedInto)
     SelectObject(dc, old);
     int ink = 0;
     for (int y = 2; y < 2 + extent.cy; ++y)
-        for (int x = 3; x < 3 + extent.cx; ++x)
-            ink += GetPixel(dc, x, y) != 0xFFFFFF;
+        for (int x = 3; x < 3 + extent.cx; ++x) ink += GetPixel(dc, x, y) != 0xFFFFFF;
     EXPECT_GT(ink, 40);
     EXPECT_EQ(GetPixel(dc, 3 + extent.cx + 20, 10), 0xFFFFFFu);
     ReleaseDC(edit.hwnd, dc);
@@ -124,4 +115,4 @@ TEST_F(ExampleWindowTest, ShownPaintedClickedAndTypedInto)
     DestroyWindow(form.hwnd);
     DeleteObject(font);
 }
-}
+}  // namespace

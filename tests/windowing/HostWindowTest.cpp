@@ -93,7 +93,8 @@ TEST_F(HostWindow, IsShownPaintedClickedAndTypedIntoThroughTheHost) {
     for (const Seen& s : g_seen)
         if (s.Msg != WM_SETFOCUS) kinds.push_back(s.Msg);
     ASSERT_EQ(kinds, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CHAR, WM_CHAR}));
-    const Seen& down = *std::find_if(g_seen.begin(), g_seen.end(), [](const Seen& s) { return s.Msg == WM_LBUTTONDOWN; });
+    const Seen& down =
+        *std::find_if(g_seen.begin(), g_seen.end(), [](const Seen& s) { return s.Msg == WM_LBUTTONDOWN; });
     EXPECT_EQ(LOWORD(down.LParam), 25);
     EXPECT_EQ(HIWORD(down.LParam), 30);
     EXPECT_EQ(g_seen[g_seen.size() - 2].WParam, WPARAM('a'));

@@ -6,18 +6,15 @@
 namespace {
 class InputTest : public WindowTest {};
 
-std::vector<UINT> MouseMessages(const TestWindow& w)
-{
+std::vector<UINT> MouseMessages(const TestWindow& w) {
     std::vector<UINT> out;
     for (const MSG& m : w.messages) {
-        if (m.message >= WM_LBUTTONDOWN && m.message <= WM_MBUTTONDBLCLK)
-            out.push_back(m.message);
+        if (m.message >= WM_LBUTTONDOWN && m.message <= WM_MBUTTONDBLCLK) out.push_back(m.message);
     }
     return out;
 }
 
-TEST_F(InputTest, ClicksGoToTheDeepestEnabledChildInItsClientCoordinates)
-{
+TEST_F(InputTest, ClicksGoToTheDeepestEnabledChildInItsClientCoordinates) {
     TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {100, 100, 300, 300});
     TestWindow& child = Create(WS_CHILD | WS_VISIBLE | WS_BORDER, {20, 30, 120, 130}, top.hwnd);
     UiDriver::Click(child.hwnd, {5, 7}, VK_LBUTTON, MOD_SHIFT);
@@ -43,8 +40,7 @@ TEST_F(InputTest, ClicksGoToTheDeepestEnabledChildInItsClientCoordinates)
     EXPECT_EQ(PointOf(*top.Last(WM_RBUTTONUP)), (POINT{26, 38}));
 }
 
-TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskForThem)
-{
+TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskForThem) {
     struct Case {
         const char* className;
         std::vector<UINT> expected;
@@ -61,8 +57,7 @@ TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskForThem)
     }
 }
 
-TEST_F(InputTest, CaptureTakesAllMouseInputUntilReleasedOrCancelled)
-{
+TEST_F(InputTest, CaptureTakesAllMouseInputUntilReleasedOrCancelled) {
     TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 300, 200});
     TestWindow& a = Create(WS_CHILD | WS_VISIBLE, {0, 0, 100, 100}, top.hwnd);
     TestWindow& b = Create(WS_CHILD | WS_VISIBLE, {150, 0, 250, 100}, top.hwnd);
@@ -91,12 +86,11 @@ TEST_F(InputTest, CaptureTakesAllMouseInputUntilReleasedOrCancelled)
     EXPECT_EQ(b.Count(WM_ENABLE), 1);
 }
 
-TEST_F(InputTest, NoActivateDesktopChildTakesClicksButNeverFocusOrActivation)
-{
+TEST_F(InputTest, NoActivateDesktopChildTakesClicksButNeverFocusOrActivation) {
     TestWindow& form = Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200});
     TestWindow& edit = Create(WS_CHILD | WS_VISIBLE, {10, 10, 110, 30}, form.hwnd);
-    TestWindow& list = Create(WS_CHILD | WS_BORDER, {0, 0, 100, 80}, form.hwnd, WS_EX_TOOLWINDOW | WS_EX_TOPMOST,
-                              PlainClass);
+    TestWindow& list =
+        Create(WS_CHILD | WS_BORDER, {0, 0, 100, 80}, form.hwnd, WS_EX_TOOLWINDOW | WS_EX_TOPMOST, PlainClass);
     SetParent(list.hwnd, nullptr);
     SetFocus(edit.hwnd);
     SetWindowPos(list.hwnd, HWND_TOP, 10, 210, 100, 80, SWP_SHOWWINDOW | SWP_NOACTIVATE);
@@ -117,16 +111,14 @@ TEST_F(InputTest, NoActivateDesktopChildTakesClicksButNeverFocusOrActivation)
     EXPECT_EQ(edit.Count(WM_KEYDOWN), 1);
 }
 
-TEST_F(InputTest, ClickingAnotherWindowActivatesItUnlessItSaysNoActivate)
-{
+TEST_F(InputTest, ClickingAnotherWindowActivatesItUnlessItSaysNoActivate) {
     TestWindow& a = Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 100, 100});
     TestWindow& aChild = Create(WS_CHILD | WS_VISIBLE, {0, 0, 50, 50}, a.hwnd);
     TestWindow& b = Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {200, 0, 300, 100});
     SetActiveWindow(a.hwnd);
     SetFocus(aChild.hwnd);
     b.handler = [](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (m == WM_MOUSEACTIVATE)
-            return MA_NOACTIVATE;
+        if (m == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
         return std::nullopt;
     };
     UiDriver::Click(b.hwnd, {5, 5});
@@ -145,8 +137,7 @@ TEST_F(InputTest, ClickingAnotherWindowActivatesItUnlessItSaysNoActivate)
     EXPECT_EQ(LOWORD(b.Last(WM_ACTIVATE)->wParam), WA_CLICKACTIVE);
 }
 
-TEST_F(InputTest, KeysBecomeVirtualKeysAndCharactersForTheFocus)
-{
+TEST_F(InputTest, KeysBecomeVirtualKeysAndCharactersForTheFocus) {
     TestWindow& form = Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 100});
     TestWindow& edit = Create(WS_CHILD | WS_VISIBLE, {0, 0, 100, 20}, form.hwnd);
     SetFocus(edit.hwnd);
@@ -157,10 +148,8 @@ TEST_F(InputTest, KeysBecomeVirtualKeysAndCharactersForTheFocus)
     std::vector<WPARAM> keys;
     std::u32string chars;
     for (const MSG& m : edit.messages) {
-        if (m.message == WM_KEYDOWN)
-            keys.push_back(m.wParam);
-        if (m.message == WM_CHAR)
-            chars += char32_t(m.wParam);
+        if (m.message == WM_KEYDOWN) keys.push_back(m.wParam);
+        if (m.message == WM_CHAR) chars += char32_t(m.wParam);
     }
     EXPECT_EQ(keys, (std::vector<WPARAM>{VK_RETURN, 'A', 'B', VK_SPACE, VK_DELETE}));
     EXPECT_EQ(chars, U"\raB 中文");
@@ -174,8 +163,7 @@ TEST_F(InputTest, KeysBecomeVirtualKeysAndCharactersForTheFocus)
     EXPECT_GE(GetKeyState(VK_LBUTTON), 0);
 }
 
-TEST_F(InputTest, CaretBelongsToOneWindowAndBalancesHideAndShow)
-{
+TEST_F(InputTest, CaretBelongsToOneWindowAndBalancesHideAndShow) {
     TestWindow& w = Create(WS_POPUP | WS_VISIBLE, {0, 0, 100, 40});
     ASSERT_TRUE(CreateCaret(w.hwnd, nullptr, 1, 14));
     EXPECT_TRUE(HideCaret(nullptr));
@@ -191,8 +179,7 @@ TEST_F(InputTest, CaretBelongsToOneWindowAndBalancesHideAndShow)
     EXPECT_FALSE(GetCaretPos(&p));
 }
 
-TEST_F(InputTest, SetCursorAsksParentsFirstThenUsesTheClassCursor)
-{
+TEST_F(InputTest, SetCursorAsksParentsFirstThenUsesTheClassCursor) {
     TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 200, 200});
     TestWindow& child = Create(WS_CHILD | WS_VISIBLE, {10, 10, 110, 110}, top.hwnd);
     UiDriver::MoveTo(child.hwnd, {5, 5});
@@ -202,8 +189,7 @@ TEST_F(InputTest, SetCursorAsksParentsFirstThenUsesTheClassCursor)
     EXPECT_EQ(HIWORD(std::uintptr_t(child.Last(WM_SETCURSOR)->lParam)), WM_MOUSEMOVE);
 
     top.handler = [](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (m != WM_SETCURSOR)
-            return std::nullopt;
+        if (m != WM_SETCURSOR) return std::nullopt;
         SetCursor(LoadCursor(nullptr, IDC_SIZEWE));
         return TRUE;
     };
@@ -218,8 +204,7 @@ TEST_F(InputTest, SetCursorAsksParentsFirstThenUsesTheClassCursor)
     EXPECT_EQ(LoadCursor(nullptr, 1), nullptr);
 }
 
-TEST_F(InputTest, MetricsAndColoursAreTheClassicOnes)
-{
+TEST_F(InputTest, MetricsAndColoursAreTheClassicOnes) {
     EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), 16);
     EXPECT_EQ(GetSystemMetrics(SM_CXBORDER), 1);
     EXPECT_EQ(GetSystemMetrics(SM_CXEDGE), 2);
@@ -230,4 +215,4 @@ TEST_F(InputTest, MetricsAndColoursAreTheClassicOnes)
     EXPECT_EQ(GetSysColor(25), 0u);
     EXPECT_GT(GetDoubleClickTime(), 0u);
 }
-}
+}  // namespace

@@ -11,24 +11,20 @@ constexpr int ListId = 11;
 
 class ListBoxControlTest : public ControlTest {
 protected:
-    HWND NewList(DWORD style, RECT r, std::initializer_list<const char*> items)
-    {
+    HWND NewList(DWORD style, RECT r, std::initializer_list<const char*> items) {
         HWND list = Add(WC_LISTBOX, style, r, ListId, "", WS_EX_CLIENTEDGE);
-        for (const char* item : items)
-            SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        for (const char* item : items) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
         ProcessMessages();
         ClearRecords();
         return list;
     }
-    std::string Text(HWND list, int index)
-    {
+    std::string Text(HWND list, int index) {
         std::string buffer(std::size_t(SendMessage(list, LB_GETTEXTLEN, WPARAM(index), 0)) + 1, '\0');
         const LRESULT n = SendMessage(list, LB_GETTEXT, WPARAM(index), reinterpret_cast<LPARAM>(buffer.data()));
         buffer.resize(std::size_t(n));
         return buffer;
     }
-    POINT ItemCentre(HWND list, int index)
-    {
+    POINT ItemCentre(HWND list, int index) {
         RECT r;
         EXPECT_EQ(SendMessage(list, LB_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(&r)), LB_OKAY);
         return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -36,9 +32,9 @@ protected:
     int Current(HWND list) { return int(SendMessage(list, LB_GETCURSEL, 0, 0)); }
 };
 
-TEST_F(ListBoxControlTest, ItemsDataAndSearches)
-{
-    HWND list = NewList(LBS_NOTIFY | WS_VSCROLL, {20, 20, 200, 200}, {"clBlack", "clMaroon", "clGreen", "Olive", "颜色"});
+TEST_F(ListBoxControlTest, ItemsDataAndSearches) {
+    HWND list =
+        NewList(LBS_NOTIFY | WS_VSCROLL, {20, 20, 200, 200}, {"clBlack", "clMaroon", "clGreen", "Olive", "颜色"});
     EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, 1, reinterpret_cast<LPARAM>("clAqua")), 1);
     EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, 99, reinterpret_cast<LPARAM>("x")), LB_ERR);
     EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 6);
@@ -56,9 +52,14 @@ TEST_F(ListBoxControlTest, ItemsDataAndSearches)
         LRESULT found;
     };
     const Case cases[] = {
-        {LB_FINDSTRING, -1, "CL", 0},       {LB_FINDSTRING, 0, "cl", 1},       {LB_FINDSTRING, 2, "cl", 3},
-        {LB_FINDSTRING, 3, "cl", 0},        {LB_FINDSTRING, -1, "olive", 4},   {LB_FINDSTRING, -1, "颜", 5},
-        {LB_FINDSTRING, -1, "z", LB_ERR},   {LB_FINDSTRINGEXACT, -1, "CLGREEN", 3},
+        {LB_FINDSTRING, -1, "CL", 0},
+        {LB_FINDSTRING, 0, "cl", 1},
+        {LB_FINDSTRING, 2, "cl", 3},
+        {LB_FINDSTRING, 3, "cl", 0},
+        {LB_FINDSTRING, -1, "olive", 4},
+        {LB_FINDSTRING, -1, "颜", 5},
+        {LB_FINDSTRING, -1, "z", LB_ERR},
+        {LB_FINDSTRINGEXACT, -1, "CLGREEN", 3},
         {LB_FINDSTRINGEXACT, -1, "clGree", LB_ERR},
     };
     for (const Case& c : cases) {
@@ -79,14 +80,13 @@ TEST_F(ListBoxControlTest, ItemsDataAndSearches)
     EXPECT_EQ(SendMessage(list, LB_SETCURSEL, 7, 0), LB_ERR);
     SendMessage(list, LB_RESETCONTENT, 0, 0);
     EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 0);
-    EXPECT_EQ(Count(ListId, LBN_SELCHANGE), 0); // programs' changes are not reported
+    EXPECT_EQ(Count(ListId, LBN_SELCHANGE), 0);  // programs' changes are not reported
 }
 
-TEST_F(ListBoxControlTest, KeyboardAndMouseSelection)
-{
-    HWND list = NewList(LBS_NOTIFY | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, {20, 20, 200, 120},
-                        {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
-                         "twelve"});
+TEST_F(ListBoxControlTest, KeyboardAndMouseSelection) {
+    HWND list =
+        NewList(LBS_NOTIFY | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, {20, 20, 200, 120},
+                {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"});
     const int ih = int(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
     RECT client;
     GetClientRect(list, &client);
@@ -99,17 +99,18 @@ TEST_F(ListBoxControlTest, KeyboardAndMouseSelection)
         int vk;
         int selected;
     };
-    const Case cases[] = {{VK_DOWN, 2}, {VK_UP, 1}, {VK_END, 11}, {VK_PRIOR, 11 - (page - 1)}, {VK_HOME, 0},
-                          {VK_UP, 0},   {VK_NEXT, page - 1}, {VK_RIGHT, page}, {VK_LEFT, page - 1}};
+    const Case cases[] = {{VK_DOWN, 2},       {VK_UP, 1}, {VK_END, 11},        {VK_PRIOR, 11 - (page - 1)},
+                          {VK_HOME, 0},       {VK_UP, 0}, {VK_NEXT, page - 1}, {VK_RIGHT, page},
+                          {VK_LEFT, page - 1}};
     for (const Case& c : cases) {
         PressKey(c.vk);
         EXPECT_EQ(Current(list), c.selected) << "key " << c.vk;
         const int top = int(SendMessage(list, LB_GETTOPINDEX, 0, 0));
         EXPECT_TRUE(c.selected >= top && c.selected < top + page) << "key " << c.vk;
     }
-    EXPECT_EQ(Count(ListId, LBN_SELCHANGE), 9); // the click and eight keys: Up on the first item changes nothing
+    EXPECT_EQ(Count(ListId, LBN_SELCHANGE), 9);  // the click and eight keys: Up on the first item changes nothing
     UiDriver::Type("t");
-    EXPECT_EQ(Current(list), 9); // the next item after "seven" that begins with t
+    EXPECT_EQ(Current(list), 9);  // the next item after "seven" that begins with t
     PressKey(VK_HOME);
 
     // Dragging with the button held selects what is under the pointer.
@@ -127,18 +128,16 @@ TEST_F(ListBoxControlTest, KeyboardAndMouseSelection)
     EXPECT_EQ(HIWORD(std::uintptr_t(SendMessage(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(5, -3)))), 1);
 }
 
-TEST_F(ListBoxControlTest, OwnerDrawnItemsGetStatesRectanglesAndData)
-{
+TEST_F(ListBoxControlTest, OwnerDrawnItemsGetStatesRectanglesAndData) {
     measuredHeight = 20;
     HWND list = NewList(LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | WS_VSCROLL, {20, 20, 200, 130},
                         {"clRed", "clLime", "clBlue"});
     EXPECT_EQ(SendMessage(list, LB_GETITEMHEIGHT, 0, 0), 20);
     RECT client;
     GetClientRect(list, &client);
-    EXPECT_EQ(client.bottom % 20, 0); // integral height
+    EXPECT_EQ(client.bottom % 20, 0);  // integral height
     const COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
-    for (int i = 0; i < 3; ++i)
-        SendMessage(list, LB_SETITEMDATA, WPARAM(i), LPARAM(colours[i]));
+    for (int i = 0; i < 3; ++i) SendMessage(list, LB_SETITEMDATA, WPARAM(i), LPARAM(colours[i]));
     UiDriver::Click(list, ItemCentre(list, 1));
     drawn.clear();
     InvalidateRect(list, nullptr, TRUE);
@@ -160,7 +159,7 @@ TEST_F(ListBoxControlTest, OwnerDrawnItemsGetStatesRectanglesAndData)
     HDC dc = GetDC(list);
     EXPECT_EQ(GetPixel(dc, client.right / 2, 30), GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_NE(GetPixel(dc, 0, 20), GetSysColor(COLOR_HIGHLIGHT));
-    EXPECT_EQ(GetPixel(dc, client.right / 2, 70 + 5), GetSysColor(COLOR_WINDOW)); // below the items
+    EXPECT_EQ(GetPixel(dc, client.right / 2, 70 + 5), GetSysColor(COLOR_WINDOW));  // below the items
     ReleaseDC(list, dc);
 
     // Without the focus the selected item is drawn selected only.
@@ -172,8 +171,7 @@ TEST_F(ListBoxControlTest, OwnerDrawnItemsGetStatesRectanglesAndData)
     EXPECT_EQ(drawn[1].itemState, ODS_SELECTED);
 }
 
-TEST_F(ListBoxControlTest, ScrollBarAppearsWhenItemsExceedTheHeight)
-{
+TEST_F(ListBoxControlTest, ScrollBarAppearsWhenItemsExceedTheHeight) {
     HWND list = NewList(LBS_NOTIFY | WS_VSCROLL, {20, 20, 200, 97}, {"a", "b", "c"});
     const int ih = int(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
     RECT client;
@@ -206,8 +204,7 @@ TEST_F(ListBoxControlTest, ScrollBarAppearsWhenItemsExceedTheHeight)
     EXPECT_FALSE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL);
 }
 
-TEST_F(ListBoxControlTest, ScrollBarArrowsPagesAndThumbDragging)
-{
+TEST_F(ListBoxControlTest, ScrollBarArrowsPagesAndThumbDragging) {
     HWND list = NewList(WS_VSCROLL, {20, 20, 200, 120}, {});
     for (int i = 0; i < 40; ++i)
         SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(("row " + std::to_string(i)).c_str()));
@@ -215,14 +212,14 @@ TEST_F(ListBoxControlTest, ScrollBarArrowsPagesAndThumbDragging)
     GetClientRect(list, &client);
     const int page = client.bottom / int(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
     const int bar = GetSystemMetrics(SM_CXVSCROLL);
-    const int x = client.right + bar / 2; // the bar lies right of the client area
+    const int x = client.right + bar / 2;  // the bar lies right of the client area
     auto top = [&] { return int(SendMessage(list, LB_GETTOPINDEX, 0, 0)); };
 
     UiDriver::Click(list, {x, client.bottom - bar / 2});
     EXPECT_EQ(top(), 1);
     UiDriver::Click(list, {x, bar / 2});
     EXPECT_EQ(top(), 0);
-    UiDriver::Click(list, {x, client.bottom - bar - 3}); // the track below the thumb
+    UiDriver::Click(list, {x, client.bottom - bar - 3});  // the track below the thumb
     EXPECT_EQ(top(), page);
 
     // The thumb follows the pointer down to the end of the track, and the list with it.
@@ -232,4 +229,4 @@ TEST_F(ListBoxControlTest, ScrollBarArrowsPagesAndThumbDragging)
     EXPECT_EQ(GetScrollPos(list, SB_VERT), 40 - page);
     EXPECT_EQ(GetCapture(), nullptr);
 }
-}
+}  // namespace

@@ -9,20 +9,17 @@ class MessageTest : public WindowTest {};
 std::vector<UINT> seenBySubclass;
 WNDPROC previousProc = nullptr;
 
-LRESULT SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
+LRESULT SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     seenBySubclass.push_back(msg);
-    if (msg == WM_USER + 1)
-        return 42;
+    if (msg == WM_USER + 1) return 42;
     return CallWindowProc(previousProc, hwnd, msg, wParam, lParam);
 }
 
-TEST_F(MessageTest, ReplacedProcedureSeesMessagesFirstAndPassesThemOn)
-{
+TEST_F(MessageTest, ReplacedProcedureSeesMessagesFirstAndPassesThemOn) {
     TestWindow& w = Create(WS_POPUP, {0, 0, 50, 50});
     seenBySubclass.clear();
-    previousProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtr(w.hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
+    previousProc =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtr(w.hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
     EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtr(w.hwnd, GWL_WNDPROC)), &SubclassProc);
     w.Clear();
     EXPECT_EQ(SendMessage(w.hwnd, WM_USER + 1, 0, 0), 42);
@@ -45,8 +42,7 @@ TEST_F(MessageTest, ReplacedProcedureSeesMessagesFirstAndPassesThemOn)
     EXPECT_EQ(w.Count(WM_USER + 3) + w.Count(WM_USER + 4), 2);
 }
 
-TEST_F(MessageTest, PostedMessagesArriveLaterInOrderAndNotForDestroyedWindows)
-{
+TEST_F(MessageTest, PostedMessagesArriveLaterInOrderAndNotForDestroyedWindows) {
     TestWindow& w = Create(WS_POPUP, {0, 0, 50, 50});
     TestWindow& gone = Create(WS_POPUP, {0, 0, 50, 50});
     w.Clear();
@@ -60,20 +56,17 @@ TEST_F(MessageTest, PostedMessagesArriveLaterInOrderAndNotForDestroyedWindows)
     ProcessMessages();
     std::vector<UINT> posted;
     for (const MSG& m : w.messages) {
-        if (m.message >= WM_USER)
-            posted.push_back(m.message);
+        if (m.message >= WM_USER) posted.push_back(m.message);
     }
     EXPECT_EQ(posted, (std::vector<UINT>{WM_USER + 1, WM_USER + 2}));
 }
 
-TEST_F(MessageTest, ExceptionsFromDispatchedMessagesReachTheHandlerAndTheLoopGoesOn)
-{
+TEST_F(MessageTest, ExceptionsFromDispatchedMessagesReachTheHandlerAndTheLoopGoesOn) {
     std::vector<std::string> reported;
     SetExceptionHandler([&](std::exception& e) { reported.push_back(e.what()); });
     TestWindow& w = Create(WS_POPUP | WS_VISIBLE, {0, 0, 60, 60});
     w.handler = [](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (m == WM_USER || m == WM_LBUTTONDOWN)
-            throw std::runtime_error(m == WM_USER ? "posted" : "clicked");
+        if (m == WM_USER || m == WM_LBUTTONDOWN) throw std::runtime_error(m == WM_USER ? "posted" : "clicked");
         return std::nullopt;
     };
     PostMessage(w.hwnd, WM_USER, 0, 0);
@@ -88,8 +81,7 @@ TEST_F(MessageTest, ExceptionsFromDispatchedMessagesReachTheHandlerAndTheLoopGoe
     EXPECT_EQ(reported.size(), 2u);
 }
 
-TEST_F(MessageTest, TimersPostTimerMessagesUntilKilled)
-{
+TEST_F(MessageTest, TimersPostTimerMessagesUntilKilled) {
     TestWindow& w = Create(WS_POPUP, {0, 0, 50, 50});
     EXPECT_EQ(SetTimer(w.hwnd, 7, 10, nullptr), 7u);
     UiDriver::Wait(80);
@@ -102,12 +94,10 @@ TEST_F(MessageTest, TimersPostTimerMessagesUntilKilled)
     EXPECT_FALSE(KillTimer(w.hwnd, 7));
 }
 
-TEST_F(MessageTest, MessageLoopRunsUntilQuitWithItsCode)
-{
+TEST_F(MessageTest, MessageLoopRunsUntilQuitWithItsCode) {
     TestWindow& w = Create(WS_POPUP, {0, 0, 50, 50});
     w.handler = [](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (m == WM_USER)
-            PostQuitMessage(3);
+        if (m == WM_USER) PostQuitMessage(3);
         return std::nullopt;
     };
     PostMessage(w.hwnd, WM_USER + 5, 0, 0);
@@ -118,8 +108,7 @@ TEST_F(MessageTest, MessageLoopRunsUntilQuitWithItsCode)
     EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
 }
 
-TEST_F(MessageTest, ModalLoopDisablesOtherWindowsUntilFinished)
-{
+TEST_F(MessageTest, ModalLoopDisablesOtherWindowsUntilFinished) {
     TestWindow& main = Create(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
     TestWindow& dialog = Create(WS_POPUP | WS_VISIBLE, {200, 0, 300, 100});
     bool done = false;
@@ -141,8 +130,7 @@ TEST_F(MessageTest, ModalLoopDisablesOtherWindowsUntilFinished)
     EXPECT_TRUE(IsWindowEnabled(dialog.hwnd));
 }
 
-TEST_F(MessageTest, WindowDataPropertiesAndTextCopies)
-{
+TEST_F(MessageTest, WindowDataPropertiesAndTextCopies) {
     TestWindow& w = Create(WS_POPUP, {0, 0, 50, 50}, nullptr, 0, PlainClass, "中文");
     int value = 0;
     SetProp(w.hwnd, "owner", &value);
@@ -157,4 +145,4 @@ TEST_F(MessageTest, WindowDataPropertiesAndTextCopies)
     SetWindowLongPtr(w.hwnd, GWL_ID, 17);
     EXPECT_EQ(GetDlgCtrlID(w.hwnd), 17);
 }
-}
+}  // namespace

@@ -5,19 +5,16 @@
 namespace {
 class ScrollBarTest : public WindowTest {
 protected:
-    std::vector<std::pair<int, int>> Requests(const TestWindow& w) const
-    {
+    std::vector<std::pair<int, int>> Requests(const TestWindow& w) const {
         std::vector<std::pair<int, int>> out;
         for (const MSG& m : w.messages) {
-            if (m.message == WM_VSCROLL)
-                out.emplace_back(LOWORD(m.wParam), std::int16_t(HIWORD(m.wParam)));
+            if (m.message == WM_VSCROLL) out.emplace_back(LOWORD(m.wParam), std::int16_t(HIWORD(m.wParam)));
         }
         return out;
     }
 };
 
-TEST_F(ScrollBarTest, RangeShowsTheBarAndNarrowsTheClientArea)
-{
+TEST_F(ScrollBarTest, RangeShowsTheBarAndNarrowsTheClientArea) {
     TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 200, 200});
     TestWindow& list = Create(WS_CHILD | WS_VISIBLE | WS_BORDER, {10, 10, 110, 110}, top.hwnd);
     SCROLLINFO info;
@@ -43,8 +40,7 @@ TEST_F(ScrollBarTest, RangeShowsTheBarAndNarrowsTheClientArea)
     EXPECT_EQ(max, 99);
 }
 
-TEST_F(ScrollBarTest, ArrowsPagesAndTheThumbSendScrollRequests)
-{
+TEST_F(ScrollBarTest, ArrowsPagesAndTheThumbSendScrollRequests) {
     TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 200, 220});
     TestWindow& list = Create(WS_CHILD | WS_VISIBLE, {0, 0, 100, 200}, top.hwnd);
     list.handler = [](HWND h, UINT m, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
@@ -90,4 +86,4 @@ TEST_F(ScrollBarTest, ArrowsPagesAndTheThumbSendScrollRequests)
     EXPECT_EQ(list.Count(WM_MOUSEMOVE), 0);
     UiDriver::Screenshot(top.hwnd, "windowing_scrollbar");
 }
-}
+}  // namespace

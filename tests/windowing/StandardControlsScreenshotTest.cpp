@@ -1,14 +1,13 @@
 // One of each standard control on a form, in the classic look with Chinese and Latin text;
 // the screenshot is written for a person to look at, and a few pixels are probed.
+#include <utility>
 #include "ControlHarness.h"
 #include "UiDriver.h"
-#include <utility>
 
 namespace {
 class StandardControlsScreenshotTest : public ControlTest {};
 
-TEST_F(StandardControlsScreenshotTest, OneOfEach)
-{
+TEST_F(StandardControlsScreenshotTest, OneOfEach) {
     SetWindowText(form, "标准控件 Standard controls");
     HWND tabs = Add(WC_TABCONTROL, 0, {8, 8, 464, 300}, 1);
     for (const char* caption : {"属性 Properties", "事件 Events"}) {
@@ -28,8 +27,7 @@ TEST_F(StandardControlsScreenshotTest, OneOfEach)
                              "Times New Roman", "微软雅黑"})
         SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
     SendMessage(list, LB_SETCURSEL, 3, 0);
-    HWND swatches = Add(WC_LISTBOX, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, {264, 160, 452, 236}, 6, "",
-                        WS_EX_CLIENTEDGE);
+    HWND swatches = Add(WC_LISTBOX, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, {264, 160, 452, 236}, 6, "", WS_EX_CLIENTEDGE);
     const std::pair<const char*, COLORREF> colours[] = {
         {"红色 clRed", RGB(192, 0, 0)}, {"绿色 clGreen", RGB(0, 128, 0)}, {"蓝色 clBlue", RGB(0, 0, 192)}};
     for (const auto& [name, colour] : colours) {
@@ -54,7 +52,7 @@ TEST_F(StandardControlsScreenshotTest, OneOfEach)
     HDC dc = GetDC(ok);
     RECT r;
     GetClientRect(ok, &r);
-    EXPECT_EQ(GetPixel(dc, 0, r.bottom / 2), GetSysColor(COLOR_WINDOWFRAME)); // the default frame
+    EXPECT_EQ(GetPixel(dc, 0, r.bottom / 2), GetSysColor(COLOR_WINDOWFRAME));  // the default frame
     EXPECT_EQ(GetPixel(dc, 1, r.bottom / 2), GetSysColor(COLOR_BTNHIGHLIGHT));
     ReleaseDC(ok, dc);
     dc = GetDC(edit);
@@ -63,7 +61,7 @@ TEST_F(StandardControlsScreenshotTest, OneOfEach)
     ReleaseDC(edit, dc);
     dc = GetDC(combo);
     GetClientRect(combo, &r);
-    EXPECT_EQ(GetPixel(dc, 0, 0), GetSysColor(COLOR_BTNSHADOW)); // the sunken edge
+    EXPECT_EQ(GetPixel(dc, 0, 0), GetSysColor(COLOR_BTNSHADOW));  // the sunken edge
     ReleaseDC(combo, dc);
     EXPECT_TRUE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL);
 
@@ -78,4 +76,4 @@ TEST_F(StandardControlsScreenshotTest, OneOfEach)
     EXPECT_FALSE(UiDriver::Screenshot(open, "standard_controls_combo_list").empty());
     SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
 }
-}
+}  // namespace

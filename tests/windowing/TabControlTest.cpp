@@ -11,8 +11,7 @@ constexpr int TabsId = 81;
 
 class TabControlTest : public ControlTest {
 protected:
-    HWND NewTabs(DWORD style, std::initializer_list<const char*> captions)
-    {
+    HWND NewTabs(DWORD style, std::initializer_list<const char*> captions) {
         HWND tabs = Add(WC_TABCONTROL, style, {10, 10, 400, 200}, TabsId);
         int i = 0;
         for (const char* caption : captions) {
@@ -27,27 +26,23 @@ protected:
         ClearRecords();
         return tabs;
     }
-    RECT TabRect(HWND tabs, int index)
-    {
+    RECT TabRect(HWND tabs, int index) {
         RECT r;
         EXPECT_TRUE(SendMessage(tabs, TCM_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(&r)));
         return r;
     }
     int Current(HWND tabs) { return int(SendMessage(tabs, TCM_GETCURSEL, 0, 0)); }
-    std::vector<UINT> Codes()
-    {
+    std::vector<UINT> Codes() {
         std::vector<UINT> codes;
-        for (const NMHDR& n : notifications)
-            codes.push_back(n.code);
+        for (const NMHDR& n : notifications) codes.push_back(n.code);
         return codes;
     }
 };
 
-TEST_F(TabControlTest, ItemsCaptionsRectanglesAndDisplayArea)
-{
+TEST_F(TabControlTest, ItemsCaptionsRectanglesAndDisplayArea) {
     HWND tabs = NewTabs(0, {"属性 Properties", "事件 Events", "x"});
     EXPECT_EQ(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0), 3);
-    EXPECT_EQ(Current(tabs), 0); // the first tab inserted becomes current
+    EXPECT_EQ(Current(tabs), 0);  // the first tab inserted becomes current
     char buffer[32] = {};
     TCITEM item;
     item.mask = TCIF_TEXT | TCIF_PARAM;
@@ -60,7 +55,7 @@ TEST_F(TabControlTest, ItemsCaptionsRectanglesAndDisplayArea)
     caption.mask = TCIF_TEXT;
     caption.pszText = const_cast<char*>("新的");
     SendMessage(tabs, TCM_SETITEM, 2, reinterpret_cast<LPARAM>(&caption));
-    item.cchTextMax = 3; // too small: cut, never past the buffer
+    item.cchTextMax = 3;  // too small: cut, never past the buffer
     SendMessage(tabs, TCM_GETITEM, 2, reinterpret_cast<LPARAM>(&item));
     EXPECT_EQ(std::string(buffer).size(), 2u);
 
@@ -91,11 +86,10 @@ TEST_F(TabControlTest, ItemsCaptionsRectanglesAndDisplayArea)
     SendMessage(tabs, TCM_SETCURSEL, 2, 0);
     EXPECT_TRUE(SendMessage(tabs, TCM_DELETEITEM, 0, 0));
     EXPECT_EQ(Current(tabs), 1);
-    EXPECT_TRUE(notifications.empty()); // programs' changes are not reported
+    EXPECT_TRUE(notifications.empty());  // programs' changes are not reported
 }
 
-TEST_F(TabControlTest, MouseSwitchingAndRefusal)
-{
+TEST_F(TabControlTest, MouseSwitchingAndRefusal) {
     HWND tabs = NewTabs(0, {"一", "二", "三"});
     const RECT third = TabRect(tabs, 2);
     UiDriver::Click(tabs, {(third.left + third.right) / 2, (third.top + third.bottom) / 2});
@@ -113,13 +107,12 @@ TEST_F(TabControlTest, MouseSwitchingAndRefusal)
 
     ClearRecords();
     refuseTabChange = false;
-    UiDriver::Click(tabs, {200, 150}); // the panel is no tab
+    UiDriver::Click(tabs, {200, 150});  // the panel is no tab
     EXPECT_EQ(Current(tabs), 2);
     EXPECT_TRUE(notifications.empty());
 }
 
-TEST_F(TabControlTest, KeyboardSwitching)
-{
+TEST_F(TabControlTest, KeyboardSwitching) {
     HWND tabs = NewTabs(0, {"A", "B", "C"});
     SetFocus(tabs);
     struct Case {
@@ -127,13 +120,13 @@ TEST_F(TabControlTest, KeyboardSwitching)
         UINT mods;
         int current;
     };
-    const Case cases[] = {{VK_RIGHT, 0, 1},           {VK_RIGHT, 0, 2}, {VK_RIGHT, 0, 2},
-                          {VK_TAB, MOD_CONTROL, 0},   {VK_LEFT, 0, 0},  {VK_TAB, MOD_CONTROL | MOD_SHIFT, 2},
+    const Case cases[] = {{VK_RIGHT, 0, 1},         {VK_RIGHT, 0, 2}, {VK_RIGHT, 0, 2},
+                          {VK_TAB, MOD_CONTROL, 0}, {VK_LEFT, 0, 0},  {VK_TAB, MOD_CONTROL | MOD_SHIFT, 2},
                           {VK_LEFT, 0, 1}};
     for (const Case& c : cases) {
         PressKey(c.vk, c.mods);
         EXPECT_EQ(Current(tabs), c.current) << "key " << c.vk;
     }
-    EXPECT_EQ(notifications.size(), 10u); // five changes, two notifications each
+    EXPECT_EQ(notifications.size(), 10u);  // five changes, two notifications each
 }
-}
+}  // namespace

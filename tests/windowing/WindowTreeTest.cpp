@@ -5,20 +5,17 @@
 namespace {
 using Log = std::vector<std::pair<HWND, UINT>>;
 
-void Record(TestWindow& w, Log& log, std::initializer_list<UINT> which)
-{
+void Record(TestWindow& w, Log& log, std::initializer_list<UINT> which) {
     std::vector<UINT> wanted(which);
     w.handler = [&log, wanted](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (std::find(wanted.begin(), wanted.end(), m) != wanted.end())
-            log.emplace_back(h, m);
+        if (std::find(wanted.begin(), wanted.end(), m) != wanted.end()) log.emplace_back(h, m);
         return std::nullopt;
     };
 }
 
 class WindowTreeTest : public WindowTest {};
 
-TEST_F(WindowTreeTest, CreationSendsCreateThenSizeAndMoveAndKeepsText)
-{
+TEST_F(WindowTreeTest, CreationSendsCreateThenSizeAndMoveAndKeepsText) {
     TestWindow& top = Create(WS_POPUP, {10, 20, 210, 120}, nullptr, 0, PlainClass, "标题 one");
     std::vector<UINT> order;
     for (const MSG& m : top.messages) {
@@ -32,15 +29,13 @@ TEST_F(WindowTreeTest, CreationSendsCreateThenSizeAndMoveAndKeepsText)
     EXPECT_FALSE(IsWindowVisible(top.hwnd));
 }
 
-TEST_F(WindowTreeTest, DestroyGoesToParentBeforeChildrenAndInvalidatesHandles)
-{
+TEST_F(WindowTreeTest, DestroyGoesToParentBeforeChildrenAndInvalidatesHandles) {
     Log log;
     TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 200, 200});
     TestWindow& a = Create(WS_CHILD | WS_VISIBLE, {0, 0, 50, 50}, top.hwnd);
     TestWindow& b = Create(WS_CHILD | WS_VISIBLE, {60, 0, 110, 50}, top.hwnd);
     TestWindow& a1 = Create(WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, a.hwnd);
-    for (TestWindow* w : {&top, &a, &b, &a1})
-        Record(*w, log, {WM_DESTROY, WM_NCDESTROY});
+    for (TestWindow* w : {&top, &a, &b, &a1}) Record(*w, log, {WM_DESTROY, WM_NCDESTROY});
     const HWND handles[] = {top.hwnd, a.hwnd, b.hwnd, a1.hwnd};
     ASSERT_TRUE(DestroyWindow(top.hwnd));
 
@@ -51,13 +46,11 @@ TEST_F(WindowTreeTest, DestroyGoesToParentBeforeChildrenAndInvalidatesHandles)
     EXPECT_LT(index(handles[1], WM_DESTROY), index(handles[3], WM_DESTROY));
     EXPECT_LT(index(handles[3], WM_NCDESTROY), index(handles[1], WM_NCDESTROY));
     EXPECT_EQ(log.back(), std::make_pair(handles[0], WM_NCDESTROY));
-    for (HWND h : handles)
-        EXPECT_FALSE(IsWindow(h));
+    for (HWND h : handles) EXPECT_FALSE(IsWindow(h));
     EXPECT_FALSE(DestroyWindow(handles[1]));
 }
 
-TEST_F(WindowTreeTest, BordersEdgesAndScrollBarsReduceTheClientArea)
-{
+TEST_F(WindowTreeTest, BordersEdgesAndScrollBarsReduceTheClientArea) {
     TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 300, 300});
     struct Case {
         DWORD style;
@@ -89,8 +82,7 @@ TEST_F(WindowTreeTest, BordersEdgesAndScrollBarsReduceTheClientArea)
     EXPECT_EQ(client, (RECT{0, 0, 120, 90}));
 }
 
-TEST_F(WindowTreeTest, CoordinatesMapThroughNestedChildrenAndHitTestingSkipsHiddenAndDisabled)
-{
+TEST_F(WindowTreeTest, CoordinatesMapThroughNestedChildrenAndHitTestingSkipsHiddenAndDisabled) {
     TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {100, 50, 400, 350});
     TestWindow& outer = Create(WS_CHILD | WS_VISIBLE | WS_BORDER, {10, 20, 210, 220}, top.hwnd);
     TestWindow& inner = Create(WS_CHILD | WS_VISIBLE, {5, 6, 55, 56}, outer.hwnd);
@@ -116,8 +108,7 @@ TEST_F(WindowTreeTest, CoordinatesMapThroughNestedChildrenAndHitTestingSkipsHidd
     EXPECT_EQ(WindowFromPoint(POINT{5, 5}), nullptr);
 }
 
-TEST_F(WindowTreeTest, ChildReparentedToTheDesktopFloatsInItsOwnHost)
-{
+TEST_F(WindowTreeTest, ChildReparentedToTheDesktopFloatsInItsOwnHost) {
     TestWindow& top = Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {50, 50, 350, 250});
     TestWindow& list = Create(WS_CHILD | WS_BORDER, {0, 0, 80, 60}, top.hwnd, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
     EXPECT_EQ(SetParent(list.hwnd, nullptr), top.hwnd);
@@ -147,12 +138,11 @@ TEST_F(WindowTreeTest, ChildReparentedToTheDesktopFloatsInItsOwnHost)
     EXPECT_FALSE(state.frameless);
 }
 
-TEST_F(WindowTreeTest, AShownHostKeepsItsWindowWhileItsFlagsAndPlaceChange)
-{
-    TestWindow& tool = Create(WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE, {600, 400, 820, 700}, nullptr,
-                              WS_EX_TOOLWINDOW);
-    TestWindow& dialog = Create(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, {100, 100, 400, 300}, nullptr,
-                                WS_EX_DLGMODALFRAME);
+TEST_F(WindowTreeTest, AShownHostKeepsItsWindowWhileItsFlagsAndPlaceChange) {
+    TestWindow& tool =
+        Create(WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE, {600, 400, 820, 700}, nullptr, WS_EX_TOOLWINDOW);
+    TestWindow& dialog =
+        Create(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, {100, 100, 400, 300}, nullptr, WS_EX_DLGMODALFRAME);
     ProcessMessages();
     HostState state;
     ASSERT_TRUE(GetHostState(tool.hwnd, &state));
@@ -177,8 +167,7 @@ TEST_F(WindowTreeTest, AShownHostKeepsItsWindowWhileItsFlagsAndPlaceChange)
     EXPECT_EQ(state.geometry, (RECT{580, 380, 820, 700}));
 }
 
-TEST_F(WindowTreeTest, SetWindowPosMovesSizesAndOrdersAsItsFlagsSay)
-{
+TEST_F(WindowTreeTest, SetWindowPosMovesSizesAndOrdersAsItsFlagsSay) {
     TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 300, 300});
     TestWindow& a = Create(WS_CHILD | WS_VISIBLE, {0, 0, 50, 50}, top.hwnd);
     TestWindow& b = Create(WS_CHILD | WS_VISIBLE, {10, 10, 60, 60}, top.hwnd);
@@ -211,4 +200,4 @@ TEST_F(WindowTreeTest, SetWindowPosMovesSizesAndOrdersAsItsFlagsSay)
     EXPECT_FALSE(IsWindowVisible(a.hwnd));
     EXPECT_TRUE(GetWindowLongPtr(a.hwnd, GWL_STYLE) & WS_VISIBLE);
 }
-}
+}  // namespace
