@@ -1,4 +1,4 @@
-#include "controls/PicturePreview.h"
+#include "controls/internal/PicturePreview.h"
 
 #include <algorithm>
 #include <exception>

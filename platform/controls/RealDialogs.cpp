@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "controls/Dialogs.h"
-#include "controls/PicturePreview.h"
+#include "controls/internal/PicturePreview.h"
 #include "core/Format.h"
 #include "core/Strings.h"
 #include "graphics/FontSubstitution.h"

@@ -2,8 +2,8 @@
 // while assistive technology listens.
 #include <QAccessible>
 #include <utility>
-#include "windowing/AccessibleNode.h"
-#include "windowing/AccessibleRegistry.h"
+#include "windowing/internal/AccessibleNode.h"
+#include "windowing/internal/AccessibleRegistry.h"
 
 namespace {
 void Announce(QAccessibleInterface* node, QAccessible::Event type) {

@@ -1,7 +1,7 @@
-#include "windowing/AccessibleInfo.h"
+#include "windowing/internal/AccessibleInfo.h"
 
-#include "windowing/ScrollBarParts.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/ScrollBarParts.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 class DefaultObject final : public AccessibleObject {

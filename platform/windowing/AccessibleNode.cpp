@@ -1,10 +1,10 @@
-#include "windowing/AccessibleNode.h"
+#include "windowing/internal/AccessibleNode.h"
 
 #include <QApplication>
-#include "windowing/AccessibleInfo.h"
-#include "windowing/AccessibleRegistry.h"
-#include "windowing/HostWidget.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/AccessibleInfo.h"
+#include "windowing/internal/AccessibleRegistry.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 QAccessible::Role RoleOf(AccessibleRole role, LONG childId, int tableColumns) {

@@ -1,10 +1,10 @@
 // A node's actions, done by the window's object (focus by the window system), and the value
 // of a range.
-#include "windowing/AccessibleInfo.h"
-#include "windowing/AccessibleNode.h"
 #include "windowing/Input.h"
 #include "windowing/ScrollBars.h"
 #include "windowing/WindowApi.h"
+#include "windowing/internal/AccessibleInfo.h"
+#include "windowing/internal/AccessibleNode.h"
 
 namespace {
 struct ActionName {

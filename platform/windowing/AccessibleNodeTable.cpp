@@ -1,8 +1,8 @@
 // A window whose drawn children are the cells of a table, row by row, and those cells. The
 // table is read only: assistive technology selects by moving the focus, as the user does.
-#include "windowing/AccessibleInfo.h"
-#include "windowing/AccessibleNode.h"
-#include "windowing/AccessibleRegistry.h"
+#include "windowing/internal/AccessibleInfo.h"
+#include "windowing/internal/AccessibleNode.h"
+#include "windowing/internal/AccessibleRegistry.h"
 
 int AccessibleNode::TableColumns() const { return AccessibleObjectOf(hwnd).TableColumns(hwnd); }
 

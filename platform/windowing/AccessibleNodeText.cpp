@@ -1,9 +1,9 @@
 // An edit window's text, caret and selection, read and set through the edit's messages. The
 // edit counts characters; Qt counts UTF-16 units.
-#include "windowing/AccessibleNode.h"
 #include "windowing/MessageLoop.h"
 #include "windowing/StandardControls.h"
 #include "windowing/WindowApi.h"
+#include "windowing/internal/AccessibleNode.h"
 
 namespace {
 // The UTF-16 offset of character `index` of `text`.

@@ -1,10 +1,10 @@
-#include "windowing/AccessibleRegistry.h"
+#include "windowing/internal/AccessibleRegistry.h"
 
 #include <map>
 #include <utility>
-#include "windowing/AccessibleNode.h"
-#include "windowing/HostWidget.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/AccessibleNode.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 // Nodes of child windows and of drawn children; a top-level window's node belongs to its

@@ -1,6 +1,6 @@
 // Bitmaps: colour (32 bits per pixel) and monochrome, held as RGB32 images.
 #include <cstring>
-#include "windowing/GdiInternals.h"
+#include "windowing/internal/GdiInternals.h"
 
 namespace {
 int RowBytes(int width, int bitsPerPixel) {

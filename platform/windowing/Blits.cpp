@@ -1,6 +1,6 @@
 // Bit-block transfers with ternary raster operations and the monochrome colour rules.
 #include "windowing/Drawing.h"
-#include "windowing/RasterOps.h"
+#include "windowing/internal/RasterOps.h"
 
 namespace {
 QRect Normalized(const Target& t, int x, int y, int width, int height) {

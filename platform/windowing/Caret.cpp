@@ -1,11 +1,11 @@
 // The system caret: one, owned by a window, blinking; the host draws it over the image.
 #include <QGuiApplication>
 #include <QInputMethod>
-#include "windowing/CaretState.h"
-#include "windowing/HostWidget.h"
 #include "windowing/Input.h"
 #include "windowing/SystemMetrics.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/CaretState.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 constexpr UINT BlinkTime = 530;

@@ -2,10 +2,10 @@
 // host under the mouse shows.
 #include <QBitmap>
 #include <QImage>
-#include "windowing/CursorTable.h"
-#include "windowing/HostWidget.h"
 #include "windowing/Input.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/CursorTable.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 CursorTable& Table() { return *Sys().cursors; }

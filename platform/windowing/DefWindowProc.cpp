@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <cstring>
 #include "windowing/Drawing.h"
-#include "windowing/HostWidget.h"
 #include "windowing/Input.h"
-#include "windowing/NonClientPaint.h"
 #include "windowing/Painting.h"
-#include "windowing/WindowSystem.h"
-#include "windowing/WindowTree.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/NonClientPaint.h"
+#include "windowing/internal/WindowSystem.h"
+#include "windowing/internal/WindowTree.h"
 
 namespace {
 void SetText(WindowData* w, LPARAM lParam) {

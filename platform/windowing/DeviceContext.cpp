@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "windowing/GdiInternals.h"
-#include "windowing/HostWidget.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/GdiInternals.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 // "No clipping" as a region that holds any surface.

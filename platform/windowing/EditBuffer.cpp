@@ -1,5 +1,5 @@
 // Editing the characters of a single-line edit.
-#include "windowing/EditBuffer.h"
+#include "windowing/internal/EditBuffer.h"
 #include <QChar>
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "windowing/EditComposition.h"
+#include "windowing/internal/EditComposition.h"
 #include <string>
 #include "windowing/ControlSupport.h"
 #include "windowing/DeviceContext.h"

@@ -8,15 +8,15 @@
 #include <vector>
 #include "windowing/ControlSupport.h"
 #include "windowing/Drawing.h"
-#include "windowing/EditBuffer.h"
-#include "windowing/EditComposition.h"
 #include "windowing/Input.h"
 #include "windowing/MessageLoop.h"
-#include "windowing/StandardAccessible.h"
 #include "windowing/StandardControls.h"
 #include "windowing/SystemMetrics.h"
 #include "windowing/TextDrawing.h"
 #include "windowing/WindowApi.h"
+#include "windowing/internal/EditBuffer.h"
+#include "windowing/internal/EditComposition.h"
+#include "windowing/internal/StandardAccessible.h"
 
 namespace {
 constexpr std::size_t NoLimit = 0x7FFFFFFE;

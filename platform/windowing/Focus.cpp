@@ -1,9 +1,9 @@
 // Keyboard focus, activation of top-level windows, mouse capture and key state.
-#include "windowing/Activation.h"
-#include "windowing/HostWidget.h"
 #include "windowing/Input.h"
-#include "windowing/WindowSystem.h"
-#include "windowing/WindowTree.h"
+#include "windowing/internal/Activation.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/WindowSystem.h"
+#include "windowing/internal/WindowTree.h"
 
 namespace {
 // How long a window manager may take to report an activation we asked for; one that never

@@ -2,8 +2,8 @@
 // 96 dpi, weight, italic, underline, strike-out and quality.
 #include <QFontMetrics>
 #include <cmath>
-#include "windowing/GdiInternals.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/GdiInternals.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 constexpr int DefaultPixelHeight = 12;

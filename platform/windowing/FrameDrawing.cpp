@@ -1,8 +1,8 @@
 // Bevelled edges, frame controls (push buttons, check boxes, scroll arrows) and focus
 // rectangles, in the classic colours.
 #include "windowing/FrameDrawing.h"
-#include "windowing/RasterOps.h"
 #include "windowing/SystemMetrics.h"
+#include "windowing/internal/RasterOps.h"
 
 namespace {
 struct BorderColors {

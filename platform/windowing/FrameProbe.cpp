@@ -2,7 +2,7 @@
 // manager sets _NET_FRAME_EXTENTS on an unmapped window of ours, which is what it will
 // draw around every window of that kind. A window can then be placed with its frame where
 // the program asks from its first showing on.
-#include "windowing/FrameProbe.h"
+#include "windowing/internal/FrameProbe.h"
 
 #include <xcb/xcb.h>
 #include <QElapsedTimer>

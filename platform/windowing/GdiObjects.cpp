@@ -1,8 +1,8 @@
 // The table of GDI objects: stock objects, pens, brushes, deletion and description.
 #include <cstring>
-#include "windowing/GdiInternals.h"
 #include "windowing/SystemMetrics.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/GdiInternals.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 GdiObject* AddStock(GdiTable& t, std::unique_ptr<GdiObject> o) {

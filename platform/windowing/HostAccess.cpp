@@ -7,12 +7,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
-#include "windowing/CaretState.h"
 #include "windowing/Host.h"
-#include "windowing/HostWidget.h"
 #include "windowing/Input.h"
-#include "windowing/InputTranslation.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/CaretState.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/InputTranslation.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 Qt::KeyboardModifiers Modifiers(UINT mods) {

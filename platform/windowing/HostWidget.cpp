@@ -1,7 +1,7 @@
 // The host widget of a top-level window: flags from the styles, settled before the first
 // show; geometry in both directions, the window manager's frame outside the client area;
 // presenting the image with the caret, and Qt events handed on as messages.
-#include "windowing/HostWidget.h"
+#include "windowing/internal/HostWidget.h"
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -11,14 +11,14 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
-#include "windowing/Activation.h"
-#include "windowing/CaretState.h"
-#include "windowing/CursorTable.h"
-#include "windowing/InputContext.h"
-#include "windowing/InputTranslation.h"
-#include "windowing/NonClient.h"
-#include "windowing/WindowSystem.h"
-#include "windowing/WindowTree.h"
+#include "windowing/internal/Activation.h"
+#include "windowing/internal/CaretState.h"
+#include "windowing/internal/CursorTable.h"
+#include "windowing/internal/InputContext.h"
+#include "windowing/internal/InputTranslation.h"
+#include "windowing/internal/NonClient.h"
+#include "windowing/internal/WindowSystem.h"
+#include "windowing/internal/WindowTree.h"
 
 namespace {
 // Marks a host event being handled: hosts retired meanwhile are deleted only after it.

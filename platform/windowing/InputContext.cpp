@@ -1,14 +1,14 @@
 // Input contexts: one per window, made when first asked for; the composition window's
 // place is reported to Qt's input method as its cursor rectangle.
-#include "windowing/InputContext.h"
+#include "windowing/internal/InputContext.h"
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethod>
-#include "windowing/CaretState.h"
-#include "windowing/GdiInternals.h"
-#include "windowing/InputTranslation.h"
 #include "windowing/Messages.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/CaretState.h"
+#include "windowing/internal/GdiInternals.h"
+#include "windowing/internal/InputTranslation.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 WindowData* Focused() {

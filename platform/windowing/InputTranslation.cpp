@@ -1,12 +1,12 @@
 // Qt input at a host becomes our mouse and key messages: hit testing, capture, mouse
 // activation, cursor setting, double clicks for CS_DBLCLKS classes, characters.
-#include "windowing/InputTranslation.h"
-#include "windowing/Activation.h"
-#include "windowing/CursorTable.h"
-#include "windowing/HostWidget.h"
+#include "windowing/internal/InputTranslation.h"
 #include "windowing/Input.h"
-#include "windowing/ScrollBarParts.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/Activation.h"
+#include "windowing/internal/CursorTable.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/ScrollBarParts.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 struct ButtonMessages {

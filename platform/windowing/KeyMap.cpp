@@ -2,7 +2,7 @@
 #include <array>
 #include <utility>
 #include "windowing/Input.h"
-#include "windowing/InputTranslation.h"
+#include "windowing/internal/InputTranslation.h"
 
 namespace {
 constexpr std::array<std::pair<int, int>, 39> Keys = {{

@@ -9,11 +9,11 @@
 #include "windowing/Input.h"
 #include "windowing/MessageLoop.h"
 #include "windowing/ScrollBars.h"
-#include "windowing/StandardAccessible.h"
 #include "windowing/StandardControls.h"
 #include "windowing/SystemMetrics.h"
 #include "windowing/TextDrawing.h"
 #include "windowing/WindowApi.h"
+#include "windowing/internal/StandardAccessible.h"
 
 namespace {
 struct Item {

@@ -1,10 +1,10 @@
 // The window manager's frames, learned per kind of window: windows of the same styles get
 // the same frame, so a window shown for the first time is placed with the frame that its
 // kind was last given.
-#include "windowing/FrameProbe.h"
-#include "windowing/HostWidget.h"
-#include "windowing/NonClient.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/FrameProbe.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/NonClient.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 // The style bits that decide what a window manager draws around a window.

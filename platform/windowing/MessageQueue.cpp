@@ -1,11 +1,11 @@
 // Sending and posting, the queue, the loops and the handling of exceptions from handlers.
 #include <QCoreApplication>
 #include <iostream>
-#include "windowing/HostWidget.h"
 #include "windowing/Input.h"
-#include "windowing/QueueWaker.h"
-#include "windowing/TimerTable.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/QueueWaker.h"
+#include "windowing/internal/TimerTable.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 // While a handler runs, a nested loop (a modal dialog of Qt's, say) must run the queue

@@ -1,11 +1,11 @@
 // The non-client area: the one-pixel border, 3-D edges and the window scroll bars.
-#include "windowing/NonClientPaint.h"
+#include "windowing/internal/NonClientPaint.h"
 #include "windowing/Drawing.h"
 #include "windowing/FrameDrawing.h"
-#include "windowing/GdiInternals.h"
 #include "windowing/Painting.h"
-#include "windowing/ScrollBarParts.h"
 #include "windowing/SystemMetrics.h"
+#include "windowing/internal/GdiInternals.h"
+#include "windowing/internal/ScrollBarParts.h"
 
 namespace {
 bool HasOwnBorder(const WindowData* w) {

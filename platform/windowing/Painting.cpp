@@ -1,8 +1,8 @@
 // Update regions, WM_PAINT and WM_NCPAINT, window DCs and presenting on the host.
 #include "windowing/Painting.h"
-#include "windowing/GdiInternals.h"
-#include "windowing/HostWidget.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/GdiInternals.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 bool HasFrame(const WindowData* w) { return !NonClientMargins(w).isNull(); }

@@ -1,5 +1,5 @@
 // Brush patterns and raster-operation painting through masks.
-#include "windowing/RasterOps.h"
+#include "windowing/internal/RasterOps.h"
 
 std::optional<QRgb> BrushPixel(const BrushObject* brush, const Target& t, int x, int y) {
     if (!brush || brush->brush.lbStyle == BS_NULL) return std::nullopt;

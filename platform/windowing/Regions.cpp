@@ -1,5 +1,5 @@
 // Regions over QRegion.
-#include "windowing/GdiInternals.h"
+#include "windowing/internal/GdiInternals.h"
 
 int RegionTypeOf(const QRegion& r) {
     if (r.isEmpty()) return NULLREGION;

@@ -1,10 +1,10 @@
 // Window scroll bars: their state, geometry, painting and showing or hiding with the range.
 #include "windowing/Drawing.h"
 #include "windowing/FrameDrawing.h"
-#include "windowing/GdiInternals.h"
-#include "windowing/NonClientPaint.h"
-#include "windowing/ScrollBarParts.h"
 #include "windowing/SystemMetrics.h"
+#include "windowing/internal/GdiInternals.h"
+#include "windowing/internal/NonClientPaint.h"
+#include "windowing/internal/ScrollBarParts.h"
 
 namespace {
 constexpr int FirstRepeatDelay = 350;

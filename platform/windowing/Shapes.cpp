@@ -4,7 +4,7 @@
 #include <QPolygon>
 #include <vector>
 #include "windowing/Drawing.h"
-#include "windowing/RasterOps.h"
+#include "windowing/internal/RasterOps.h"
 
 namespace {
 std::vector<int> DashPattern(UINT style) {

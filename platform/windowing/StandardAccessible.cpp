@@ -1,4 +1,4 @@
-#include "windowing/StandardAccessible.h"
+#include "windowing/internal/StandardAccessible.h"
 
 #include <cstring>
 #include "windowing/Input.h"

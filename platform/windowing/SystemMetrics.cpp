@@ -5,7 +5,7 @@
 #include <QStyleHints>
 #include <array>
 #include "windowing/Input.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 QRect ScreenGeometry() {

@@ -2,8 +2,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
-#include "windowing/RasterOps.h"
 #include "windowing/TextDrawing.h"
+#include "windowing/internal/RasterOps.h"
 
 namespace {
 QFont FontOf(const Target& t) {

@@ -1,7 +1,7 @@
 // SetTimer / KillTimer over QTimer; WM_TIMER goes through the queue, one waiting at a time.
 #include <QElapsedTimer>
-#include "windowing/TimerTable.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/TimerTable.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 std::vector<std::unique_ptr<Timer>>& Timers() { return Sys().timers->timers; }

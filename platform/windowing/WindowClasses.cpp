@@ -1,7 +1,7 @@
 // Window classes: registered by name, compared without regard to case.
 #include <QString>
 #include "windowing/ControlSupport.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 bool SameName(const std::string& a, const std::string& b) {

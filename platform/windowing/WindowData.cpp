@@ -1,6 +1,6 @@
 // Per-window data: the procedure, styles, identifier, user data, text and named properties.
-#include "windowing/HostWidget.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/WindowSystem.h"
 
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
     WindowData* w = Lookup(hwnd);

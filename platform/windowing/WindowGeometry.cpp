@@ -1,7 +1,7 @@
 // Where windows are: rectangles, origins in the host image and the regions that show.
-#include "windowing/NonClient.h"
 #include "windowing/SystemMetrics.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/NonClient.h"
+#include "windowing/internal/WindowSystem.h"
 
 QMargins MarginsFor(DWORD style, DWORD exStyle, bool topLevel) {
     int edge = 0;

@@ -1,10 +1,10 @@
 // Minimised top-level windows: the host shows minimised and the window gives up the
 // activation; ShowWindow restores it.
-#include "windowing/Activation.h"
-#include "windowing/HostWidget.h"
-#include "windowing/Minimize.h"
 #include "windowing/WindowApi.h"
 #include "windowing/WindowStyles.h"
+#include "windowing/internal/Activation.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/Minimize.h"
 
 void SetMinimized(WindowData* w, bool minimized) {
     if (w->parent || minimized == bool(w->style & WS_MINIMIZE)) return;

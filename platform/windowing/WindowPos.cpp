@@ -1,13 +1,13 @@
 // Positions, sizes, z-order and visibility of windows, and mapping between coordinate spaces.
 #include <algorithm>
-#include "windowing/Activation.h"
-#include "windowing/HostWidget.h"
 #include "windowing/Input.h"
-#include "windowing/InputTranslation.h"
-#include "windowing/Minimize.h"
-#include "windowing/NonClient.h"
-#include "windowing/WindowSystem.h"
-#include "windowing/WindowTree.h"
+#include "windowing/internal/Activation.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/InputTranslation.h"
+#include "windowing/internal/Minimize.h"
+#include "windowing/internal/NonClient.h"
+#include "windowing/internal/WindowSystem.h"
+#include "windowing/internal/WindowTree.h"
 
 namespace {
 // The window's area in its top-level image, as far as its ancestors let it show.

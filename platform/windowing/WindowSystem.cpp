@@ -1,19 +1,19 @@
 // The window system's state and its life: created with the QApplication on first use,
 // torn down at exit before the QApplication it made.
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/WindowSystem.h"
 
 #include <QInputDevice>
 #include <QPointingDevice>
 
-#include "windowing/AccessibleRegistry.h"
-#include "windowing/CaretState.h"
-#include "windowing/CursorTable.h"
-#include "windowing/GdiInternals.h"
-#include "windowing/HostWidget.h"
-#include "windowing/InputContext.h"
-#include "windowing/QueueWaker.h"
-#include "windowing/ScrollBarParts.h"
-#include "windowing/TimerTable.h"
+#include "windowing/internal/AccessibleRegistry.h"
+#include "windowing/internal/CaretState.h"
+#include "windowing/internal/CursorTable.h"
+#include "windowing/internal/GdiInternals.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/InputContext.h"
+#include "windowing/internal/QueueWaker.h"
+#include "windowing/internal/ScrollBarParts.h"
+#include "windowing/internal/TimerTable.h"
 
 namespace {
 // Qt takes the X resource name, the first half of the window class, from argv[0]: the

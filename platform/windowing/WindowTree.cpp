@@ -1,14 +1,14 @@
 // Creating and destroying windows, and the tree of parents and children in z-order.
-#include "windowing/WindowTree.h"
+#include "windowing/internal/WindowTree.h"
 #include <QSize>
 #include <algorithm>
-#include "windowing/AccessibleRegistry.h"
-#include "windowing/CaretState.h"
-#include "windowing/GdiInternals.h"
-#include "windowing/HostWidget.h"
-#include "windowing/NonClientPaint.h"
-#include "windowing/TimerTable.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/AccessibleRegistry.h"
+#include "windowing/internal/CaretState.h"
+#include "windowing/internal/GdiInternals.h"
+#include "windowing/internal/HostWidget.h"
+#include "windowing/internal/NonClientPaint.h"
+#include "windowing/internal/TimerTable.h"
+#include "windowing/internal/WindowSystem.h"
 
 namespace {
 constexpr int DefaultWidth = 400;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "EndToEndFixture.h"
-#include "windowing/AccessibleRegistry.h"
+#include "windowing/internal/AccessibleRegistry.h"
 
 struct AnnouncedEvent {
     DWORD type;

@@ -24,8 +24,8 @@
 #include "controls/DialogSeam.h"
 #include "controls/ListCtrls.h"
 #include "picture/PicEdit.h"
-#include "windowing/AccessibleRegistry.h"
 #include "windowing/Windows.h"
+#include "windowing/internal/AccessibleRegistry.h"
 
 namespace {
 

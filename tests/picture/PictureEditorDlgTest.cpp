@@ -6,7 +6,7 @@
 #include "SampleFiles.h"
 #include "UiDriver.h"
 #include "controls/DialogSeam.h"
-#include "controls/PicturePreview.h"
+#include "controls/internal/PicturePreview.h"
 #include "graphics/Colors.h"
 
 namespace {

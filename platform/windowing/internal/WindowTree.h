@@ -1,6 +1,6 @@
 #pragma once
 // Private operations on the window tree shared by the tree, position and painting code.
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/WindowSystem.h"
 
 WindowClass* FindWindowClass(const std::string& name);
 void DetachFromTree(WindowData* w);

@@ -1,6 +1,6 @@
 #pragma once
 // Drawing, hit testing and mouse handling of the non-client area (border, edges, scroll bars).
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/WindowSystem.h"
 
 void PaintNonClient(WindowData* w);
 LRESULT NonClientHitTest(WindowData* w, POINT screen);

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QRegion>
 #include <optional>
-#include "windowing/GdiInternals.h"
+#include "windowing/internal/GdiInternals.h"
 
 constexpr QRgb RgbMask = 0x00FFFFFF;
 

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <memory>
 #include "windowing/ScrollBars.h"
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/WindowSystem.h"
 
 // Arrows at both ends, the track between them and the thumb on it (none when it does not
 // fit), in window coordinates.

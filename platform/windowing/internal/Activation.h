@@ -1,6 +1,6 @@
 #pragma once
 // Activation and focus rules shared by the position code and the host.
-#include "windowing/WindowSystem.h"
+#include "windowing/internal/WindowSystem.h"
 
 // A top-level window that takes activation: not a child of the desktop, not WS_EX_NOACTIVATE,
 // visible and enabled.
