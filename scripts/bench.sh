@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds the benchmarks optimised and runs them on Qt's offscreen platform; the last
-# lines list every figure beside its goal. Arguments go to the benchmark program, for
-# instance --benchmark_filter=paint.
+# Sets up, builds the benchmarks optimised and runs them on Qt's offscreen platform, listing
+# every figure beside its goal; then times the inspector beside wxWidgets' property grid (on
+# the display, or on a virtual one started here) and a Qt tree widget, lists those ratios too
+# and plots them into bench/peers.png. Arguments go to the benchmark program, for instance
+# --benchmark_filter=paint; PEERS=0 leaves the side-by-side run out.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -9,6 +11,20 @@ build="$root/build/bench"
 # -O2 as in the demo's build: at -O3 g++ 12 reports a false out-of-bounds access in the date parser.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
   -DOI_BENCH=ON -DOI_TESTS=OFF
-cmake --build "$build" --target inspector_bench
+cmake --build "$build" --target inspector_bench ours_peer qt_peer wx_peer
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 QT_QPA_PLATFORM=offscreen "$build/bench/inspector_bench" "$@"
+[[ ${PEERS:-1} == 0 ]] && exit 0
+if [[ -z ${DISPLAY:-} ]]; then
+  # A free display number, written by the server once it is ready.
+  rm -f "$build/xvfb.display"
+  Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$build/xvfb.display" 2>/dev/null &
+  xvfb=$!
+  trap 'kill "$xvfb"' EXIT
+  for _ in $(seq 100); do [[ -s $build/xvfb.display ]] && break; sleep 0.1; done
+  export DISPLAY=":$(head -1 "$build/xvfb.display")"
+fi
+echo
+echo "beside other toolkits' grids (wall time; goal: at most half the faster peer's time)"
+python3 "$root/bench/peers/compare.py" --ours "$build/bench/ours_peer" --qt "$build/bench/qt_peer" \
+  --wx "$build/bench/wx_peer" --plot "$root/bench/peers.png"
