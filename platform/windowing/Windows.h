@@ -11,6 +11,7 @@
 #include "windowing/MessageLoop.h"
 #include "windowing/Messages.h"
 #include "windowing/Painting.h"
+#include "windowing/ProgramIdentity.h"
 #include "windowing/ScrollBars.h"
 #include "windowing/StandardControls.h"
 #include "windowing/SystemMetrics.h"

@@ -32,23 +32,28 @@ protected:
 
 TEST_F(BasicEditorsTest, AttributesAndEditLimits) {
     TSample sample(nullptr);
-    const std::tuple<const char*, const char*, uint32_t, int32_t> table[] = {
-        {"Plain", "TIntegerProperty", 136, 63}, {"Initial", "TCharProperty", 136, 63},
-        {"Tone", "TEnumProperty", 169, 63},     {"Enabled", "TEnumProperty", 169, 63},
-        {"Letters", "TSetProperty", 202, 63},   {"Double", "TFloatProperty", 136, 255},
-        {"Short", "TStringProperty", 136, 20},  {"Caption", "TStringProperty", 136, 255},
-        {"Gadget", "TClassProperty", 74, 255},  {"OnClick", "TMethodProperty", 169, 63},
+    const std::tuple<const char*, const char*, TPropertyAttributes, int32_t> table[] = {
+        {"Plain", "TIntegerProperty", TPropertyAttributes{paMultiSelect, paRevertable}, 63},
+        {"Initial", "TCharProperty", TPropertyAttributes{paMultiSelect, paRevertable}, 63},
+        {"Tone", "TEnumProperty", TPropertyAttributes{paValueList, paMultiSelect, paSortList, paRevertable}, 63},
+        {"Enabled", "TEnumProperty", TPropertyAttributes{paValueList, paMultiSelect, paSortList, paRevertable}, 63},
+        {"Letters", "TSetProperty", TPropertyAttributes{paSubProperties, paMultiSelect, paReadOnly, paRevertable}, 63},
+        {"Double", "TFloatProperty", TPropertyAttributes{paMultiSelect, paRevertable}, 255},
+        {"Short", "TStringProperty", TPropertyAttributes{paMultiSelect, paRevertable}, 20},
+        {"Caption", "TStringProperty", TPropertyAttributes{paMultiSelect, paRevertable}, 255},
+        {"Gadget", "TClassProperty", TPropertyAttributes{paSubProperties, paMultiSelect, paReadOnly}, 255},
+        {"OnClick", "TMethodProperty", TPropertyAttributes{paValueList, paMultiSelect, paSortList, paRevertable}, 63},
     };
     for (const auto& [prop, cls, attributes, limit] : table) {
         auto editor = EditorOf({&sample}, prop);
         ASSERT_NE(editor, nullptr) << prop;
         EXPECT_EQ(editor->ClassName(), cls) << prop;
-        EXPECT_EQ(editor->GetAttributes().Bits(), attributes) << prop;
+        EXPECT_EQ(editor->GetAttributes().Bits(), attributes.Bits()) << prop;
         EXPECT_EQ(editor->GetEditLimit(), limit) << prop;
     }
     std::unique_ptr<TPropertyEditor> element;
     EditorOf({&sample}, "Letters")->GetProperties([&](std::unique_ptr<TPropertyEditor> e) { element = std::move(e); });
-    EXPECT_EQ(element->GetAttributes().Bits(), 41u);
+    EXPECT_EQ(element->GetAttributes().Bits(), (TPropertyAttributes{paValueList, paMultiSelect, paSortList}).Bits());
     EXPECT_EQ(element->GetEditLimit(), 255);
 }
 

@@ -25,7 +25,7 @@ TEST_F(PropertyEditorTest, BaseEditor) {
     EXPECT_EQ(one->GetValue(), "(Unknown)");
     EXPECT_EQ(one->GetName(), "Caption");
     EXPECT_EQ(one->GetPropType(), TypeInfo_String());
-    EXPECT_EQ(one->GetAttributes().Bits(), 136u);
+    EXPECT_EQ(one->GetAttributes().Bits(), (TPropertyAttributes{paMultiSelect, paRevertable}).Bits());
     EXPECT_EQ(one->GetEditLimit(), 255);
     EXPECT_TRUE(one->AllEqual());
     one->SetValue("changed");

@@ -166,22 +166,27 @@ TEST_F(SpecialisedEditors, ValueListsAndAttributes) {
     EXPECT_EQ(Values<TModalResultProperty>("ModalResult").back(), "mrYesToAll");
 
     TStyled styled(nullptr);
-    const std::pair<std::unique_ptr<TPropertyEditor>, uint32_t> table[] = {
-        {Make<TFontNameProperty>({&styled}, "Caption"), 169},
-        {Make<TFontCharsetProperty>({&styled}, "Charset"), 41},
-        {Make<TColorProperty>({&styled}, "Color"), 141},
-        {Make<TCursorProperty>({&styled}, "Cursor"), 169},
-        {Make<TFontProperty>({&styled}, "Font"), 78},
-        {Make<TModalResultProperty>({&styled}, "ModalResult"), 137},
-        {Make<TMPFilenameProperty>({&styled}, "FileName"), 132},
-        {Make<TTabOrderProperty>({&styled}, "TabOrder"), 0},
-        {Make<TCaptionProperty>({&styled}, "Caption"), 152},
-        {Make<TDateProperty>({&styled}, "Date"), 136},
-        {Make<TTimeProperty>({&styled}, "Time"), 136},
-        {Make<TDateTimeProperty>({&styled}, "Stamp"), 136},
+    const std::pair<std::unique_ptr<TPropertyEditor>, TPropertyAttributes> table[] = {
+        {Make<TFontNameProperty>({&styled}, "Caption"),
+         TPropertyAttributes{paValueList, paMultiSelect, paSortList, paRevertable}},
+        {Make<TFontCharsetProperty>({&styled}, "Charset"), TPropertyAttributes{paValueList, paMultiSelect, paSortList}},
+        {Make<TColorProperty>({&styled}, "Color"),
+         TPropertyAttributes{paValueList, paDialog, paMultiSelect, paRevertable}},
+        {Make<TCursorProperty>({&styled}, "Cursor"),
+         TPropertyAttributes{paValueList, paMultiSelect, paSortList, paRevertable}},
+        {Make<TFontProperty>({&styled}, "Font"),
+         TPropertyAttributes{paSubProperties, paDialog, paMultiSelect, paReadOnly}},
+        {Make<TModalResultProperty>({&styled}, "ModalResult"),
+         TPropertyAttributes{paValueList, paMultiSelect, paRevertable}},
+        {Make<TMPFilenameProperty>({&styled}, "FileName"), TPropertyAttributes{paDialog, paRevertable}},
+        {Make<TTabOrderProperty>({&styled}, "TabOrder"), TPropertyAttributes{}},
+        {Make<TCaptionProperty>({&styled}, "Caption"), TPropertyAttributes{paMultiSelect, paAutoUpdate, paRevertable}},
+        {Make<TDateProperty>({&styled}, "Date"), TPropertyAttributes{paMultiSelect, paRevertable}},
+        {Make<TTimeProperty>({&styled}, "Time"), TPropertyAttributes{paMultiSelect, paRevertable}},
+        {Make<TDateTimeProperty>({&styled}, "Stamp"), TPropertyAttributes{paMultiSelect, paRevertable}},
     };
     for (const auto& [editor, attributes] : table)
-        EXPECT_EQ(editor->GetAttributes().Bits(), attributes) << editor->ClassName();
+        EXPECT_EQ(editor->GetAttributes().Bits(), attributes.Bits()) << editor->ClassName();
 }
 
 TEST_F(SpecialisedEditors, TabOrderIsAbsentForTwoObjectsWhileCaptionAndCursorStay) {

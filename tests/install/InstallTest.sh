@@ -57,6 +57,9 @@ done <<EOT
 --colour|2|Unknown option 'colour'
 -x --version|2|Unknown option 'x'
 extra|2|Unexpected argument 'extra'
+-vh|0|Usage: $executable [options]
+--help=yes|2|Unexpected value after '--help'
+-- -h|2|Unexpected argument '-h'
 EOT
 
 [[ $failures -eq 0 ]] && echo "install: all checks passed"
