@@ -46,9 +46,9 @@ TPropGrid::TPropGrid(TObjectInspector* inspector, TWinControl* page) : TDrawGrid
 
 // The rows go before the platform grid, whose editor may hand its text over once more.
 TPropGrid::~TPropGrid() {
+    ForgetEditedRow();
     Rows.Clear();
     VisibleRows.Clear();
-    if (PropEditor() != nullptr) PropEditor()->ClearRow();
 }
 
 TPropObject* TPropGrid::RowAt(int index) const { return static_cast<TPropObject*>(VisibleRows.Items(index)); }
@@ -85,11 +85,10 @@ void TPropGrid::ShowGrid(bool makeVisible) {
 }
 
 void TPropGrid::ClearRows() {
+    ForgetEditedRow();
     Rows.Clear();
     VisibleRows.Clear();
     AnnounceRowsChanged(*this);
-    // The editor's row is gone with the others: it reads no row until it loads a new one.
-    if (PropEditor() != nullptr) PropEditor()->ClearRow();
     BoolPressed = false;
     BoolHot = false;
     HideEditor();
@@ -101,7 +100,7 @@ void TPropGrid::UpdateValues() {
     if (PropEditor() == nullptr) return;
     {
         // The editor takes the value as it now is, which is no edit to commit.
-        TFlagScope setting(FSettingEditorText);
+        TFlagScope setting(FHoldCommits);
         PropEditor()->RefreshText();
     }
     for (int i = 0; i < VisibleRows.Count(); ++i)
@@ -153,35 +152,44 @@ void TPropGrid::CollapseRow(TPropObject* row) {
     InvalidateGrid();
 }
 
-// Rows above the current one come and go when a row opens or closes, so the current row
-// number would then name another row: edited text is committed to its own row before they
-// do, as leaving the row would, and the current row follows its row afterwards.
+// Run when the current row is left, and before a row opens or closes, as rows above the
+// current one then come and go.
 void TPropGrid::CommitEditedText() {
     TPropInplaceEditor* editor = PropEditor();
-    if (CurrentRowObject() == nullptr || editor == nullptr || !editor->GetModified()) return;
-    CommitRow(GetRow(), editor->GetText(), false);
+    if (FEditedRow == nullptr || editor == nullptr || !editor->GetModified()) return;
+    CommitRow(editor->GetText(), false);
     editor->SetModified(false);
+}
+
+void TPropGrid::CommitRow(const std::string& text, bool autoOnly) {
+    if (FHoldCommits || FEditedRow == nullptr) return;
+    if (autoOnly && !FEditedRow->Editor->GetAttributes().Contains(paAutoUpdate)) return;
+    // The property's change comes back as a refresh of the editor's text.
+    TFlagScope committing(FHoldCommits);
+    FEditedRow->SetValueText(text);
+}
+
+TPropObject* TPropGrid::LoadEditedRow() { return FEditedRow = CurrentRowObject(); }
+
+void TPropGrid::ForgetEditedRow() {
+    FEditedRow = nullptr;
+    // The row number may stay the same for the next rows, so no row change would restore it.
+    if (PropEditor() != nullptr) PropEditor()->RestoreList();
 }
 
 TPropObject* TPropGrid::CurrentRowObject() const { return RowIfShown(GetRow()); }
 
 // Sets the row count after rows came or went and makes `current` the current row again, or
-// `toggled` when `current` went out of sight. The editor still names the row number it was
-// loaded from, now another row's, and its text is already committed: it hands nothing on.
+// `toggled` when `current` went out of sight. The editor's text is already committed: it
+// hands nothing on when it moves.
 void TPropGrid::RowsChanged(TPropObject* current, TPropObject* toggled) {
-    TFlagScope moving(FSettingEditorText);
+    TFlagScope moving(FHoldCommits);
     SetRowCount(VisibleRows.Count());
     AnnounceRowsChanged(*this);
     if (current == nullptr) return;
     int index = VisibleRows.IndexOf(current);
     if (index < 0) index = VisibleRows.IndexOf(toggled);
     if (index >= 0 && index != GetRow()) SetRow(index);
-}
-
-void TPropGrid::CommitRow(int index, const std::string& text, bool autoOnly) {
-    TPropObject* row = RowAt(index);
-    if (autoOnly && !row->Editor->GetAttributes().Contains(paAutoUpdate)) return;
-    row->SetValueText(text);
 }
 
 void TPropGrid::EditCurrentRow() {
@@ -193,10 +201,7 @@ bool TPropGrid::SelectCell(int col, int row) {
     if (!result) return false;
     TPropInplaceEditor* editor = PropEditor();
     if (row != GetRow() && editor != nullptr) {
-        if (editor->GetModified() && CurrentRowObject() != nullptr) {
-            CommitRow(GetRow(), editor->GetText(), false);
-            editor->SetModified(false);
-        }
+        CommitEditedText();
         editor->RestoreList();
     }
     if (const TPropObject* target = RowIfShown(row); target != nullptr && target->IsBoolean)
@@ -213,10 +218,10 @@ std::string TPropGrid::GetEditText(int, int row) {
     return shown != nullptr ? shown->GetValueText() : std::string();
 }
 
-void TPropGrid::SetEditText(int, int row, const std::string& value) {
-    if (FSettingEditorText || RowIfShown(row) == nullptr) return;
-    CommitRow(row, value, true);
-}
+// The platform grid hands over every change of the editor's text and its text when it hides
+// the editor, naming the row number it loaded the editor from; the edited row is the grid's
+// own record, which rows opening or closing above it leave right.
+void TPropGrid::SetEditText(int, int, const std::string& value) { CommitRow(value, true); }
 
 void TPropGrid::ColWidthsChanged() {
     if (!InColumnResize) TDrawGrid::ColWidthsChanged();

@@ -32,12 +32,20 @@ public:
     void UpdateValues();
     void ExpandRow(TPropObject* row);
     void CollapseRow(TPropObject* row);
-    // Commits the in-place editor's changed text to the current row; raises when the row's
-    // editor refuses it.
+    // Commits the in-place editor's text when it was modified since it was loaded or last
+    // committed, and clears the modified flag; raises, with the flag left set, when the row's
+    // editor refuses the text.
     void CommitEditedText();
-    // Writes `text` into the property of grid row `index`; with `autoOnly`, only when its
-    // editor asks to be updated at every change.
-    void CommitRow(int index, const std::string& text, bool autoOnly);
+    // The one way edited text reaches a property: writes `text` into the edited row; with
+    // `autoOnly`, only when the row's editor asks to be updated at every change. Writes nothing
+    // while no row is edited, while a commit runs, or while the grid sets the editor's text.
+    void CommitRow(const std::string& text, bool autoOnly);
+    // The row whose value the in-place editor holds; null until the editor has loaded one of the
+    // current rows.
+    TPropObject* EditedRow() const { return FEditedRow; }
+    // Makes the current row the edited one, for the in-place editor that loads it; null where
+    // no row is shown.
+    TPropObject* LoadEditedRow();
     void EditCurrentRow();
     void FitValueColumn();
     // The column whose right edge lies within 2 pixels of `x`, or -1.
@@ -85,9 +93,14 @@ private:
     TPropObject* CurrentRowObject() const;
     void RowsChanged(TPropObject* current, TPropObject* toggled);
     void SetCursorNow(TCursor cursor);
+    // The rows are going: the editor reads and writes none of them until it loads a new one.
+    void ForgetEditedRow();
 
-    // Set while the grid itself replaces the editor's text, which is no edit to commit.
-    bool FSettingEditorText = false;
+    // The edited row is recorded here only: row numbers change when rows open or close above it.
+    TPropObject* FEditedRow = nullptr;
+    // Set while a commit runs, and while the grid itself replaces the editor's text or moves it
+    // to another row, which is no edit to commit.
+    bool FHoldCommits = false;
 };
 
 class TMethodGrid : public TPropGrid {

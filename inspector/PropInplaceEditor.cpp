@@ -46,24 +46,25 @@ RECT TPropInplaceEditor::ButtonRect() const {
 
 void TPropInplaceEditor::UpdateContents() { LoadRow(); }
 
+TPropObject* TPropInplaceEditor::RowObject() const { return PropGrid().EditedRow(); }
+
 void TPropInplaceEditor::LoadRow() {
-    RowObject = PropGrid().RowIfShown(PropGrid().GetRow());
+    TPropObject* row = PropGrid().LoadEditedRow();
     TButtonKind kind = bkNone;
-    const TPropertyAttributes attributes =
-        RowObject != nullptr ? RowObject->Editor->GetAttributes() : TPropertyAttributes{};
+    const TPropertyAttributes attributes = row != nullptr ? row->Editor->GetAttributes() : TPropertyAttributes{};
     if (attributes.Contains(paValueList)) {
         TStrings* items = PopupList->GetItems();
         items->BeginUpdate();
         try {
             items->Clear();
-            RowObject->Editor->GetValues([this](const std::string& value) { AddValue(value); });
+            row->Editor->GetValues([this](const std::string& value) { AddValue(value); });
         } catch (...) {
             items->EndUpdate();
             throw;
         }
         items->EndUpdate();
         PopupList->OnDrawItem = TDrawItemEvent();
-        Drawer = FindValueListDrawer(RowObject->Editor.get());
+        Drawer = FindValueListDrawer(row->Editor.get());
         if (Drawer != nullptr) {
             Drawer->Prepare(PopupList);
             PopupList->OnDrawItem = TDrawItemEvent::Bind<&TValueListDrawer::DrawItem>(Drawer);
@@ -88,19 +89,14 @@ void TPropInplaceEditor::SetButtonKind(TButtonKind kind) {
 }
 
 void TPropInplaceEditor::RefreshText() {
-    if (RowObject == nullptr) return;
-    const std::string text = RowObject->GetValueText();
+    TPropObject* row = RowObject();
+    if (row == nullptr) return;
+    const std::string text = row->GetValueText();
     if (text != GetText()) SetText(text);
 }
 
 void TPropInplaceEditor::RestoreList() {
     if (Drawer != nullptr) Drawer->Restore(PopupList);
-}
-
-void TPropInplaceEditor::ClearRow() {
-    // The row number may stay the same for the next rows, so no row change would restore it.
-    RestoreList();
-    RowObject = nullptr;
 }
 
 // The text's formatting rectangle leaves the button free; where text may take several bytes
@@ -222,12 +218,15 @@ void TPropInplaceEditor::WMLButtonDblClk(TMessage& message) {
 
 // Keys
 
+// Enter asks the grid to commit the text to the edited row; a refused text raises before
+// the modified flag is cleared.
 void TPropInplaceEditor::KeyDown(WORD& key, TShiftState shift) {
-    if (key == VK_RETURN && RowObject != nullptr) {
-        RowObject->SetValueText(GetText());
+    TPropObject* row = RowObject();
+    if (key == VK_RETURN && row != nullptr) {
+        PropGrid().CommitRow(GetText(), false);
         key = 0;
-    } else if (key == VK_ESCAPE && RowObject != nullptr) {
-        SetText(RowObject->GetValueText());
+    } else if (key == VK_ESCAPE && row != nullptr) {
+        SetText(row->GetValueText());
         SelectAll();
         key = 0;
     } else {
@@ -256,7 +255,8 @@ void TPropInplaceEditor::ListCancelMode(TObject*, TCMCancelMode& message, bool& 
     canClose = message.Sender != this;
 }
 
-// The picked value replaces the text, to be committed like typed text.
+// The picked value replaces the text, to be committed like typed text: the grid takes it at
+// once from an editor that updates at every change, otherwise on Enter or when the row is left.
 void TPropInplaceEditor::ListSendValue(TObject*, int, std::string& text, int&, bool& autoSend) {
     autoSend = false;
     SetText(text);

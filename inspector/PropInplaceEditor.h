@@ -20,16 +20,16 @@ public:
     // Made by `grid`'s create-editor hook, owned by the grid.
     explicit TPropInplaceEditor(TPropGrid* grid);
 
-    // Loads the grid's current row: its value list, drawer, button and value text.
+    // Loads the row the grid makes the edited one: its value list, drawer, button and value
+    // text.
     void LoadRow();
     // Takes the row's value text when it differs from the edited text; nothing while no row
     // is loaded.
     void RefreshText();
     // Lets the drawer undo what it did to the popup list; run when the current row changes.
     void RestoreList();
-    // Forgets the row and restores the list: the grid frees its rows, and no row is read
-    // again until LoadRow.
-    void ClearRow();
+    // The row being edited, as the grid records it; null while none is loaded.
+    TPropObject* RowObject() const;
     // The button's rectangle in the editor's client coordinates.
     RECT ButtonRect() const;
 
@@ -38,7 +38,6 @@ public:
     TButtonKind ButtonKind = bkNone;
     bool Tracking = false;
     bool Pressed = false;
-    TPropObject* RowObject = nullptr;
     TValueListDrawer* Drawer = nullptr;
 
 protected:

@@ -64,7 +64,7 @@ TEST_F(EndToEndTest, ButtonCursorFromThePictureListSetsThePointerOverTheButton) 
     ASSERT_EQ(Editor().GetText(), "crDefault");
     ASSERT_NE(Editor().Drawer, nullptr);
     const TValueListDrawer* drawer = Editor().Drawer;
-    EXPECT_EQ(Editor().RowObject->Editor->ClassName(), "TCursorProperty");
+    EXPECT_EQ(Editor().RowObject()->Editor->ClassName(), "TCursorProperty");
     ClickEditorButton();
     ASSERT_TRUE(List().GetDroppedDown());
     EXPECT_EQ(List().GetItemHeight(), 32);
@@ -101,7 +101,7 @@ TEST_F(EndToEndTest, ButtonCursorFromThePictureListSetsThePointerOverTheButton) 
     // DragCursor has the same editor, list and pictures.
     ClickValueAt(RowIndex("DragCursor"));
     EXPECT_EQ(Editor().GetText(), "crDrag");
-    EXPECT_EQ(Editor().RowObject->Editor->ClassName(), "TCursorProperty");
+    EXPECT_EQ(Editor().RowObject()->Editor->ClassName(), "TCursorProperty");
     EXPECT_EQ(Editor().Drawer, drawer);
     EXPECT_EQ(Editor().ButtonKind, bkDropDown);
     ClickEditorButton();

@@ -235,7 +235,7 @@ protected:
         TPropInplaceEditor* editor = ShownEditor(grid);
         if (editor == nullptr || editor->ButtonKind == bkNone) return;
         const RECT b = editor->ButtonRect();
-        Log("button of " + (editor->RowObject ? editor->RowObject->Name : std::string("?")));
+        Log("button of " + (editor->RowObject() ? editor->RowObject()->Name : std::string("?")));
         UiDriver::Click(editor->Handle(), {(b.left + b.right) / 2, (b.top + b.bottom) / 2});
         UiDriver::ProcessMessages();
         TPopupListbox* list = editor->PopupList;
@@ -384,7 +384,8 @@ protected:
         }
         if (TPropInplaceEditor* editor = ShownEditor(grid)) {
             ASSERT_GT(shown, 0) << page << ": the editor is shown over no rows";
-            ASSERT_EQ(editor->RowObject, grid.RowAt(grid.GetRow())) << page << ": the editor is not on the current row";
+            ASSERT_EQ(editor->RowObject(), grid.RowAt(grid.GetRow()))
+                << page << ": the editor is not on the current row";
         }
     }
     void Check() {

@@ -339,14 +339,14 @@ TEST_F(InplaceEditorTest, NoDiscardedRowIsReadBeforeTheNextLoad) {
     Inspect();
     ClickRow("Tint");
     Grid().ClearRows();
-    EXPECT_EQ(Editor().RowObject, nullptr);
+    EXPECT_EQ(Editor().RowObject(), nullptr);
     // Under the address sanitizer, reading the freed row would fail here.
     Grid().UpdateValues();
     TOther other(nullptr);
     Inspector->InspectComponent(&other);
     UiDriver::ProcessMessages();
-    ASSERT_NE(Editor().RowObject, nullptr);
-    EXPECT_EQ(Editor().RowObject, Grid().RowAt(Grid().GetRow()));
+    ASSERT_NE(Editor().RowObject(), nullptr);
+    EXPECT_EQ(Editor().RowObject(), Grid().RowAt(Grid().GetRow()));
 }
 
 TEST_F(InplaceEditorTest, MouseOnAGridEmptiedByAnInterruptedRebuildReadsNoRow) {

@@ -206,7 +206,7 @@ TEST_F(PropGridTest, OpeningAndClosingRowsKeepsTheCurrentRowAndCommitsEditedText
     EXPECT_EQ(Button->GetHeight(), 99);
     EXPECT_EQ(Button->GetFont()->GetHeight(), -20);
     EXPECT_EQ(Grid().RowAt(Grid().GetRow()), font);
-    EXPECT_EQ(Grid().PropEditor()->RowObject, font);
+    EXPECT_EQ(Grid().PropEditor()->RowObject(), font);
 
     // The current row stays on its row when rows above it close.
     UiDriver::Click(GridWindow(), CellPoint(1, Grid().VisibleRows.IndexOf(height)));
@@ -214,7 +214,7 @@ TEST_F(PropGridTest, OpeningAndClosingRowsKeepsTheCurrentRowAndCommitsEditedText
     font->SetExpanded(false);
     UiDriver::ProcessMessages();
     EXPECT_EQ(Grid().RowAt(Grid().GetRow()), height);
-    EXPECT_EQ(Grid().PropEditor()->RowObject, height);
+    EXPECT_EQ(Grid().PropEditor()->RowObject(), height);
 
     // A current row that closes with its parent hands the current row to the parent.
     font->SetExpanded(true);
@@ -225,7 +225,7 @@ TEST_F(PropGridTest, OpeningAndClosingRowsKeepsTheCurrentRowAndCommitsEditedText
     font->SetExpanded(false);
     UiDriver::ProcessMessages();
     EXPECT_EQ(Grid().RowAt(Grid().GetRow()), font);
-    EXPECT_EQ(Grid().PropEditor()->RowObject, font);
+    EXPECT_EQ(Grid().PropEditor()->RowObject(), font);
 
     // Rows opened again show the values as they are now.
     Button->GetFont()->SetHeight(-30);
