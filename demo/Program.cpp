@@ -1,20 +1,17 @@
 #include "demo/Program.h"
 
+#include "core/ScopeGuards.h"
 #include "demo/MainForm.h"
 
 int RunProgram() {
     try {
         // The inspector's registrations and pictures outlive every window that uses them.
         ObjInspStartup();
-        struct ShutdownGuard {
-            ~ShutdownGuard() { ObjInspShutdown(); }
-        } shutdown;
+        TScopeExit shutdown([] { ObjInspShutdown(); });
         Application->Initialize();
         // The forms go when the loop ends, or when an error leaves it, while the window
         // system they live in is still whole.
-        struct FormsGuard {
-            ~FormsGuard() { Application->DestroyComponents(); }
-        } forms;
+        TScopeExit forms([] { Application->DestroyComponents(); });
         TForm1* form1 = nullptr;
         Application->CreateForm(form1);
         Application->Run();

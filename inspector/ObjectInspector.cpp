@@ -5,6 +5,7 @@
 #include "controls/ImgList.h"
 #include "controls/ListCtrls.h"
 #include "core/ClassBuilder.h"
+#include "core/ScopeGuards.h"
 #include "framework/Enumeration.h"
 #include "inspector/InspectorImages.h"
 #include "inspector/PropGrid.h"
@@ -108,15 +109,8 @@ void TObjectInspector::AddEditorRow(std::unique_ptr<TPropertyEditor> editor) {
     TPropertyEditor* kept = editor.get();
     TPropObject* row = CreateRow(CurParent, text, std::move(editor));
     if (!kept->GetAttributes().Contains(paSubProperties)) return;
-    TPropObject* parent = CurParent;
-    CurParent = row;
-    try {
-        kept->GetProperties([this](std::unique_ptr<TPropertyEditor> sub) { AddEditorRow(std::move(sub)); });
-    } catch (...) {
-        CurParent = parent;
-        throw;
-    }
-    CurParent = parent;
+    TRestoreOnExit parent(CurParent, row);
+    kept->GetProperties([this](std::unique_ptr<TPropertyEditor> sub) { AddEditorRow(std::move(sub)); });
 }
 
 TPropObject* TObjectInspector::CreateRow(TPropObject* parent, const std::string& name,

@@ -2,7 +2,7 @@
 
 #include "core/ClassBuilder.h"
 #include "core/Exceptions.h"
-#include "core/FlagScope.h"
+#include "core/ScopeGuards.h"
 #include "inspector/ObjectInspector.h"
 #include "inspector/PropGridAccessible.h"
 #include "windowing/Windows.h"
@@ -100,7 +100,7 @@ void TPropGrid::UpdateValues() {
     if (PropEditor() == nullptr) return;
     {
         // The editor takes the value as it now is, which is no edit to commit.
-        TFlagScope setting(FHoldCommits);
+        TRestoreOnExit setting(FHoldCommits, true);
         PropEditor()->RefreshText();
     }
     for (int i = 0; i < VisibleRows.Count(); ++i)
@@ -165,7 +165,7 @@ void TPropGrid::CommitRow(const std::string& text, bool autoOnly) {
     if (FHoldCommits || FEditedRow == nullptr) return;
     if (autoOnly && !FEditedRow->Editor->GetAttributes().Contains(paAutoUpdate)) return;
     // The property's change comes back as a refresh of the editor's text.
-    TFlagScope committing(FHoldCommits);
+    TRestoreOnExit committing(FHoldCommits, true);
     FEditedRow->SetValueText(text);
 }
 
@@ -183,7 +183,7 @@ TPropObject* TPropGrid::CurrentRowObject() const { return RowIfShown(GetRow()); 
 // `toggled` when `current` went out of sight. The editor's text is already committed: it
 // hands nothing on when it moves.
 void TPropGrid::RowsChanged(TPropObject* current, TPropObject* toggled) {
-    TFlagScope moving(FHoldCommits);
+    TRestoreOnExit moving(FHoldCommits, true);
     SetRowCount(VisibleRows.Count());
     AnnounceRowsChanged(*this);
     if (current == nullptr) return;
@@ -306,15 +306,11 @@ void TPropGrid::MouseUp(TMouseButton, TShiftState, int x, int y) {
     } else if (Sizing) {
         EndSizing();
         const int width = SizingX + 1;
-        try {
-            TFlagScope resizing(InColumnResize);
-            SetColWidths(0, width);
-            FitValueColumn();
-        } catch (...) {
-            TDrawGrid::ColWidthsChanged();
-            throw;
-        }
-        TDrawGrid::ColWidthsChanged();
+        // The platform grid's reaction runs once, also when fitting the columns raises.
+        TScopeExit changed([this] { TDrawGrid::ColWidthsChanged(); });
+        TRestoreOnExit resizing(InColumnResize, true);
+        SetColWidths(0, width);
+        FitValueColumn();
     }
 }
 
@@ -345,18 +341,13 @@ void TPropGrid::DrawSizingLine(int x) {
     TCanvas& canvas = Canvas();
     TPen kept;
     kept.Assign(&canvas.Pen());
-    try {
-        canvas.Pen().SetColor(clWhite);
-        canvas.Pen().SetStyle(psSolid);
-        canvas.Pen().SetMode(pmXor);
-        canvas.Pen().SetWidth(1);
-        canvas.MoveTo(x, 0);
-        canvas.LineTo(x, GetHeight());
-    } catch (...) {
-        canvas.Pen().Assign(&kept);
-        throw;
-    }
-    canvas.Pen().Assign(&kept);
+    TScopeExit restore([&] { canvas.Pen().Assign(&kept); });
+    canvas.Pen().SetColor(clWhite);
+    canvas.Pen().SetStyle(psSolid);
+    canvas.Pen().SetMode(pmXor);
+    canvas.Pen().SetWidth(1);
+    canvas.MoveTo(x, 0);
+    canvas.LineTo(x, GetHeight());
 }
 
 void TPropGrid::EndSizing() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ClassBuilder.h"
+#include "core/ScopeGuards.h"
 #include "inspector/PropGrid.h"
 #include "inspector/PropObject.h"
 #include "inspector/ValueListDrawers.h"
@@ -54,15 +55,12 @@ void TPropInplaceEditor::LoadRow() {
     const TPropertyAttributes attributes = row != nullptr ? row->Editor->GetAttributes() : TPropertyAttributes{};
     if (attributes.Contains(paValueList)) {
         TStrings* items = PopupList->GetItems();
-        items->BeginUpdate();
-        try {
+        {
+            items->BeginUpdate();
+            TScopeExit endUpdate([items] { items->EndUpdate(); });
             items->Clear();
             row->Editor->GetValues([this](const std::string& value) { AddValue(value); });
-        } catch (...) {
-            items->EndUpdate();
-            throw;
         }
-        items->EndUpdate();
         PopupList->OnDrawItem = TDrawItemEvent();
         Drawer = FindValueListDrawer(row->Editor.get());
         if (Drawer != nullptr) {

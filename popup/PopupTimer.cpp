@@ -1,6 +1,8 @@
 // The caret-anchored list that opens after a pause, with items fetched for a kind of values.
 #include "popup/PopCtrls.h"
 
+#include "core/ScopeGuards.h"
+
 void TPopupListbox::DelayPopup(TWinControl* control, HWND wnd, int32_t kind, UINT delay) {
     TWinControl* old = DelayedControl;
     DelayedControl = control;
@@ -19,14 +21,9 @@ void TPopupListbox::DelayedPopup() {
     if (AlwaysRefresh || Kind != FLastKind || items->Count() == 0) {
         FLastKind = Kind;
         items->BeginUpdate();
-        try {
-            items->Clear();
-            OnGetItems(this, Kind, items);
-        } catch (...) {
-            items->EndUpdate();
-            throw;
-        }
-        items->EndUpdate();
+        TScopeExit endUpdate([items] { items->EndUpdate(); });
+        items->Clear();
+        OnGetItems(this, Kind, items);
     }
     if (items->Count() > 0) PopupAtCaret(DelayedControl, DelayedWindow);
 }

@@ -4,6 +4,7 @@
 #include "controls/ControlClasses.h"
 #include "controls/Forms.h"
 #include "core/LayoutReader.h"
+#include "core/ScopeGuards.h"
 #include "windowing/Windows.h"
 
 namespace {
@@ -55,15 +56,11 @@ void TCustomForm::DoDestroy() {
 
 void TCustomForm::InitializeForm(const std::string& layout) {
     RegisterControlClasses();
-    try {
-        ReadLayout(this, LayoutText(layout));
-        OnCreate(this);
-    } catch (...) {
-        // The layout's handlers belong to the derived form, which the failure is unwinding:
-        // none may run while the base classes are destroyed.
-        OnDestroy = {};
-        throw;
-    }
+    // The layout's handlers belong to the derived form, which a failure unwinds: none may run
+    // while the base classes are destroyed.
+    TOnFailure unbind([this] { OnDestroy = {}; });
+    ReadLayout(this, LayoutText(layout));
+    OnCreate(this);
 }
 
 void TCustomForm::CreateParams(TCreateParams& params) const {

@@ -4,7 +4,7 @@
 
 #include "controls/Forms.h"
 #include "controls/Grids.h"
-#include "core/FlagScope.h"
+#include "core/ScopeGuards.h"
 #include "windowing/StandardControls.h"
 #include "windowing/Windows.h"
 
@@ -217,16 +217,13 @@ void TCustomGrid::ClampCurrent() {
     const int row = std::min(FRow, GetRowCount() - 1);
     if (col == FCol && row == FRow) return;
     bool moved = false;
-    try {
+    {
+        TScopeExit clamp([&] {
+            if (moved) return;
+            FCol = col;
+            FRow = row;
+        });
         moved = MoveCurrent(col, row);
-    } catch (...) {
-        FCol = col;
-        FRow = row;
-        throw;
-    }
-    if (!moved) {
-        FCol = col;
-        FRow = row;
     }
     UpdateEdit();
 }
@@ -351,7 +348,7 @@ void TCustomGrid::LoadEditor() {
     FInplaceCol = FCol;
     FInplaceRow = FRow;
     {
-        TFlagScope loading(FInplaceEdit->FLoading);
+        TRestoreOnExit loading(FInplaceEdit->FLoading, true);
         FInplaceEdit->UpdateContents();
     }
     FInplaceEdit->SelectAll();

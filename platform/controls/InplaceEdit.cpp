@@ -1,10 +1,10 @@
 // The grid's in-place edit: a window of the standard edit class without border, whose
 // messages pass through the control first.
 #include <algorithm>
-#include <utility>
 
 #include "controls/Forms.h"
 #include "controls/Grids.h"
+#include "core/ScopeGuards.h"
 #include "windowing/StandardControls.h"
 #include "windowing/Windows.h"
 
@@ -154,14 +154,8 @@ void TInplaceEdit::KeyDown(WORD& key, TShiftState shift) {
 // Mouse
 
 void TInplaceEdit::HandleMouse(TMessage& message) {
-    TMessage* outer = std::exchange(FMouseMessage, &message);
-    try {
-        TWinControl::Dispatch(message);
-    } catch (...) {
-        FMouseMessage = outer;
-        throw;
-    }
-    FMouseMessage = outer;
+    TRestoreOnExit handling(FMouseMessage, &message);
+    TWinControl::Dispatch(message);
 }
 
 void TInplaceEdit::PassMouseToEdit() {

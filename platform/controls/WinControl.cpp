@@ -2,6 +2,7 @@
 
 #include "controls/Controls.h"
 #include "controls/Forms.h"
+#include "core/ScopeGuards.h"
 #include "windowing/Windows.h"
 
 namespace {
@@ -341,21 +342,14 @@ void TWinControl::RouteMouse(TMessage& message) {
     }
     const bool up = IsMouseUp(message.Msg);
     if (up) FMouseControl = nullptr;
-    const auto releaseCapture = [&] {
+    // Also when a handler raises: it must not leave the mouse captured.
+    TScopeExit releaseCapture([&] {
         if (up && FHandle != nullptr && GetCapture() == FHandle && FMouseControl == nullptr) ReleaseCapture();
-    };
-    try {
-        if (target == this) {
-            MouseMessage(message);
-        } else {
-            target->Perform(message.Msg, message.WParam, MAKELPARAM(p.x - target->GetLeft(), p.y - target->GetTop()));
-        }
-    } catch (...) {
-        // A handler that raises must not leave the mouse captured.
-        releaseCapture();
-        throw;
-    }
-    releaseCapture();
+    });
+    if (target == this)
+        MouseMessage(message);
+    else
+        target->Perform(message.Msg, message.WParam, MAKELPARAM(p.x - target->GetLeft(), p.y - target->GetTop()));
 }
 
 bool TWinControl::Reflect(TMessage& message) {

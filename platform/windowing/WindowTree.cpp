@@ -2,6 +2,7 @@
 #include "windowing/internal/WindowTree.h"
 #include <QSize>
 #include <algorithm>
+#include "core/ScopeGuards.h"
 #include "windowing/internal/AccessibleRegistry.h"
 #include "windowing/internal/CaretState.h"
 #include "windowing/internal/GdiInternals.h"
@@ -127,7 +128,8 @@ HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::stri
     cs.lpszName = windowName;
     cs.lpszClass = className;
     cs.dwExStyle = exStyle;
-    try {
+    {
+        TOnFailure destroy([w] { DestroyWindow(w); });
         if (!SendMessage(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) || !Lookup(w) ||
             SendMessage(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1 || !Lookup(w)) {
             DestroyWindow(w);
@@ -135,9 +137,6 @@ HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::stri
         }
         NotifyClientGeometry(w, true, true);
         if (style & WS_VISIBLE) ShowWindow(w, SW_SHOW);
-    } catch (...) {
-        DestroyWindow(w);
-        throw;
     }
     return Lookup(w) ? w : nullptr;
 }
