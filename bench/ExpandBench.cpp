@@ -8,8 +8,8 @@
 namespace {
 
 TPropObject* ItemsRow(TPropGrid& grid) {
-    for (int i = 0; i < grid.Rows.Count(); ++i)
-        if (grid.Rows.Items(i)->Name == "Items") return grid.Rows.Items(i);
+    for (int i = 0; i < grid.Rows().Count(); ++i)
+        if (grid.Rows().Items(i)->Name == "Items") return grid.Rows().Items(i);
     return nullptr;
 }
 

@@ -15,14 +15,14 @@ void Refresh1000(benchmark::State& state) {
     TGeneratedObject object(GeneratedClass(1000, TPropertyMix::Integers), nullptr);
     Inspect(inspector, &object);
     TPropGrid& grid = *inspector.PropGrid;
-    if (grid.InplaceEditor() == nullptr || grid.VisibleRows.Count() < 1000) {
+    if (grid.InplaceEditor() == nullptr || grid.VisibleRows().Count() < 1000) {
         state.SkipWithError("the grid has no in-place editor or too few rows");
         return;
     }
     // A row on show that is not the current one, which the in-place editor follows.
     const PPropInfo changed = grid.RowAt(grid.GetRow() == 2 ? 3 : 2)->Editor->GetPropDescriptor();
     std::vector<PPropInfo> props;
-    for (int i = 0; i < grid.VisibleRows.Count(); ++i) props.push_back(grid.RowAt(i)->Editor->GetPropDescriptor());
+    for (int i = 0; i < grid.VisibleRows().Count(); ++i) props.push_back(grid.RowAt(i)->Editor->GetPropDescriptor());
     long long updates = 0;
     const int cellsBefore = grid.InvalidatedCells();
     ReportRatio(

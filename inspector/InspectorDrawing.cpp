@@ -38,7 +38,7 @@ void TObjectInspector::DrawGridCell(TObject* sender, int col, int row, const REC
         r.left += 2;
         if (item->IsBoolean) {
             int index = item->IsTrue() ? 1 : 0;
-            if (grid->BoolHot && row == grid->GetRow()) index += 2;
+            if (grid->BoolHot() && row == grid->GetRow()) index += 2;
             BooleanImages->Draw(canvas, r.left, (r.top + r.bottom - BooleanImageSize().cy) / 2, index);
         } else {
             DrawCellText(canvas, item->GetValueText(), r);

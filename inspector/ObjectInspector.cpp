@@ -5,7 +5,6 @@
 #include "controls/ImgList.h"
 #include "controls/ListCtrls.h"
 #include "core/ClassBuilder.h"
-#include "core/ScopeGuards.h"
 #include "framework/Enumeration.h"
 #include "inspector/InspectorImages.h"
 #include "inspector/PropGrid.h"
@@ -41,7 +40,7 @@ TObjectInspector::TObjectInspector(TComponent* owner) : TForm(owner) {
     RECT work;
     SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
     SetBounds(work.right - GetWidth(), work.bottom - GetHeight(), GetWidth(), GetHeight());
-    ShowMode = 3;
+    ShowMode = smMakeVisible;
 }
 
 // The rows and editors go first, while the designer they refer to is still there.
@@ -91,37 +90,36 @@ void TObjectInspector::SetSelections(std::unique_ptr<TComponentList> list) {
 }
 
 void TObjectInspector::BuildGrid(TTabSheet* sheet, TPropGrid* grid, TypeKindSet filter, TPropObjectClass rowClass) {
-    CurParent = nullptr;
-    CurGrid = grid;
-    RowClass = rowClass;
-    EnumerateCommonProperties(Selection.get(), filter, Designer,
-                              [this](std::unique_ptr<TPropertyEditor> editor) { AddEditorRow(std::move(editor)); });
+    const TRowBuild build{grid, rowClass, nullptr};
+    EnumerateCommonProperties(
+        Selection.get(), filter, Designer,
+        [this, &build](std::unique_ptr<TPropertyEditor> editor) { AddEditorRow(build, std::move(editor)); });
     grid->SortAndFill();
     grid->ShowGrid(PropBook->GetActivePage() == sheet);
 }
 
-void TObjectInspector::AddEditorRow(std::unique_ptr<TPropertyEditor> editor) {
+void TObjectInspector::AddEditorRow(const TRowBuild& build, std::unique_ptr<TPropertyEditor> editor) {
     TPersistent* component = editor->GetComponent(0);
     std::string text = editor->GetName();
     bool accept = true;
     OnFilterProperty(component, editor.get(), text, accept);
     if (!accept) return;
     TPropertyEditor* kept = editor.get();
-    TPropObject* row = CreateRow(CurParent, text, std::move(editor));
+    TPropObject* row = CreateRow(build, text, std::move(editor));
     if (!kept->GetAttributes().Contains(paSubProperties)) return;
-    TRestoreOnExit parent(CurParent, row);
-    kept->GetProperties([this](std::unique_ptr<TPropertyEditor> sub) { AddEditorRow(std::move(sub)); });
+    const TRowBuild below{build.Grid, build.RowClass, row};
+    kept->GetProperties([this, &below](std::unique_ptr<TPropertyEditor> sub) { AddEditorRow(below, std::move(sub)); });
 }
 
-TPropObject* TObjectInspector::CreateRow(TPropObject* parent, const std::string& name,
+TPropObject* TObjectInspector::CreateRow(const TRowBuild& build, const std::string& name,
                                          std::unique_ptr<TPropertyEditor> editor) {
-    std::unique_ptr<TPropObject> row = RowClass(parent, name, std::move(editor));
+    std::unique_ptr<TPropObject> row = build.RowClass(build.Parent, name, std::move(editor));
     TPropObject* result = row.get();
-    result->Grid = CurGrid;
-    if (parent != nullptr)
-        parent->SubRows.Add(std::move(row));
+    result->Grid = build.Grid;
+    if (build.Parent != nullptr)
+        build.Parent->SubRows.Add(std::move(row));
     else
-        CurGrid->Rows.Add(std::move(row));
+        build.Grid->AddRow(std::move(row));
     return result;
 }
 
@@ -147,12 +145,12 @@ void TObjectInspector::ClearAll() {
 
 void TObjectInspector::ShowInspector() {
     switch (ShowMode) {
-        case 1: ShowModal(); break;
-        case 2: Show(); break;
-        case 3:
+        case smModal: ShowModal(); break;
+        case smShowOnTop: Show(); break;
+        case smMakeVisible:
             if (!GetVisible()) SetVisible(true);
             break;
-        default: break;
+        case smNone: break;
     }
 }
 

@@ -24,6 +24,9 @@ class TTabSheet;
 // the row's name or the caption, Accept false drops the property or hides the window.
 using TPropertyFilterEvent = TEvent<TPersistent*, TPropertyEditor*, std::string&, bool&>;
 
+// How the window presents itself after a new selection; any other value leaves it alone.
+enum TShowMode : uint8_t { smNone = 0, smModal = 1, smShowOnTop = 2, smMakeVisible = 3 };
+
 class TObjectInspector : public TForm {
     OI_DECLARE_CLASS(TObjectInspector)
 public:
@@ -54,11 +57,6 @@ public:
     TImageList* PropImages = nullptr;
     TImageList* BooleanImages = nullptr;
 
-    // Meaningful only while rows are built.
-    TPropObject* CurParent = nullptr;
-    TPropGrid* CurGrid = nullptr;
-    TPropObjectClass RowClass = nullptr;
-
     bool KeepEnumerationOrder = false;
     TPropertyFilterEvent OnFilterProperty;
     std::unique_ptr<TComponentList> Selection;
@@ -67,8 +65,7 @@ public:
     TPropGrid* PropGrid = nullptr;
     TMethodGrid* MethodGrid = nullptr;
     TNotifyEvent OnModified;
-    // 1 modal, 2 shown and brought to the front, 3 made visible, else left alone.
-    uint8_t ShowMode = 3;
+    TShowMode ShowMode = smMakeVisible;
 
     void FormClose(TObject* sender, TCloseAction& action);
     void FormResize(TObject* sender);
@@ -78,8 +75,15 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    TPropObject* CreateRow(TPropObject* parent, const std::string& name, std::unique_ptr<TPropertyEditor> editor);
-    void AddEditorRow(std::unique_ptr<TPropertyEditor> editor);
+    // Where the rows being built go: their grid, their class and their parent row (null for
+    // top-level rows).
+    struct TRowBuild {
+        TPropGrid* Grid;
+        TPropObjectClass RowClass;
+        TPropObject* Parent;
+    };
+    TPropObject* CreateRow(const TRowBuild& build, const std::string& name, std::unique_ptr<TPropertyEditor> editor);
+    void AddEditorRow(const TRowBuild& build, std::unique_ptr<TPropertyEditor> editor);
     void BuildGrid(TTabSheet* sheet, TPropGrid* grid, TypeKindSet filter, TPropObjectClass rowClass);
     void ClearSelection();
     bool IsSelected(TComponent* component) const;

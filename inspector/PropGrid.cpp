@@ -21,7 +21,8 @@ namespace {
 bool Contains(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 }  // namespace
 
-TPropGrid::TPropGrid(TObjectInspector* inspector, TWinControl* page) : TDrawGrid(inspector), Inspector(inspector) {
+TPropGrid::TPropGrid(TObjectInspector* inspector, TWinControl* page)
+    : TDrawGrid(inspector), FInspector(inspector), FImageWidth(inspector->PropImageSize().cx) {
     SetVisible(false);
     SetParent(page);
     SetScrollBars(ssVertical);
@@ -41,37 +42,38 @@ TPropGrid::TPropGrid(TObjectInspector* inspector, TWinControl* page) : TDrawGrid
     SetDefaultDrawing(false);
     SetAlign(alClient);
     SetColor(clBtnFace);
-    ImageWidth = inspector->PropImageSize().cx;
 }
 
 // The rows go before the platform grid, whose editor may hand its text over once more.
 TPropGrid::~TPropGrid() {
     ForgetEditedRow();
-    Rows.Clear();
-    VisibleRows.Clear();
+    FRows.Clear();
+    FVisibleRows.Clear();
 }
 
-TPropObject* TPropGrid::RowAt(int index) const { return static_cast<TPropObject*>(VisibleRows.Items(index)); }
+TPropObject* TPropGrid::RowAt(int index) const { return static_cast<TPropObject*>(FVisibleRows.Items(index)); }
 
 // A grid emptied by an interrupted rebuild may still count rows it no longer has.
 TPropObject* TPropGrid::RowIfShown(int index) const {
-    return index >= 0 && index < VisibleRows.Count() ? RowAt(index) : nullptr;
+    return index >= 0 && index < FVisibleRows.Count() ? RowAt(index) : nullptr;
 }
 
+void TPropGrid::AddRow(std::unique_ptr<TPropObject> row) { FRows.Add(std::move(row)); }
+
 void TPropGrid::SortAndFill() {
-    if (!Inspector->KeepEnumerationOrder)
-        Rows.Sort([](const TPropObject& a, const TPropObject& b) {
+    if (!FInspector->KeepEnumerationOrder)
+        FRows.Sort([](const TPropObject& a, const TPropObject& b) {
             return a.Editor->GetPropDescriptor()->NameIndex - b.Editor->GetPropDescriptor()->NameIndex;
         });
-    for (int i = 0; i < Rows.Count(); ++i) VisibleRows.Add(Rows.Items(i));
+    for (int i = 0; i < FRows.Count(); ++i) FVisibleRows.Add(FRows.Items(i));
 }
 
 void TPropGrid::ShowGrid(bool makeVisible) {
-    if (VisibleRows.Count() == 0) {
+    if (FVisibleRows.Count() == 0) {
         Hide();
         return;
     }
-    SetRowCount(VisibleRows.Count());
+    SetRowCount(FVisibleRows.Count());
     InvalidateGrid();
     AnnounceRowsChanged(*this);
     if (makeVisible && !GetVisible()) {
@@ -86,11 +88,11 @@ void TPropGrid::ShowGrid(bool makeVisible) {
 
 void TPropGrid::ClearRows() {
     ForgetEditedRow();
-    Rows.Clear();
-    VisibleRows.Clear();
+    FRows.Clear();
+    FVisibleRows.Clear();
     AnnounceRowsChanged(*this);
-    BoolPressed = false;
-    BoolHot = false;
+    FBoolPressed = false;
+    FBoolHot = false;
     HideEditor();
     // Text typed for the old rows must never reach a row of the new ones.
     if (PropEditor() != nullptr) PropEditor()->SetModified(false);
@@ -103,7 +105,7 @@ void TPropGrid::UpdateValues() {
         TRestoreOnExit setting(FHoldCommits, true);
         PropEditor()->RefreshText();
     }
-    for (int i = 0; i < VisibleRows.Count(); ++i)
+    for (int i = 0; i < FVisibleRows.Count(); ++i)
         if (RowAt(i)->UpdateValueText()) {
             InvalidateCell(1, i);
             AnnounceRowValue(*this, i);
@@ -113,7 +115,7 @@ void TPropGrid::UpdateValues() {
 void TPropGrid::AppendVisibleSubtree(TPropObject* row, int& position) {
     for (int i = 0; i < row->SubRows.Count(); ++i) {
         TPropObject* sub = row->SubRows.Items(i);
-        VisibleRows.Insert(position++, sub);
+        FVisibleRows.Insert(position++, sub);
         if (sub->Expanded) AppendVisibleSubtree(sub, position);
     }
 }
@@ -121,16 +123,16 @@ void TPropGrid::AppendVisibleSubtree(TPropObject* row, int& position) {
 void TPropGrid::RemoveVisibleSubtree(TPropObject* row, int position) {
     for (int i = 0; i < row->SubRows.Count(); ++i) {
         TPropObject* sub = row->SubRows.Items(i);
-        VisibleRows.Delete(position);
+        FVisibleRows.Delete(position);
         if (sub->Expanded) RemoveVisibleSubtree(sub, position);
     }
 }
 
 void TPropGrid::ExpandRow(TPropObject* row) {
-    JustToggled = true;
+    FJustToggled = true;
     TPropObject* current = CurrentRowObject();
     const int top = GetTopRow();
-    const int p = VisibleRows.IndexOf(row);
+    const int p = FVisibleRows.IndexOf(row);
     int position = p + 1;
     AppendVisibleSubtree(row, position);
     // Hidden rows were not refreshed while the values changed.
@@ -145,9 +147,9 @@ void TPropGrid::ExpandRow(TPropObject* row) {
 }
 
 void TPropGrid::CollapseRow(TPropObject* row) {
-    JustToggled = true;
+    FJustToggled = true;
     TPropObject* current = CurrentRowObject();
-    RemoveVisibleSubtree(row, VisibleRows.IndexOf(row) + 1);
+    RemoveVisibleSubtree(row, FVisibleRows.IndexOf(row) + 1);
     RowsChanged(current, row);
     InvalidateGrid();
 }
@@ -184,11 +186,11 @@ TPropObject* TPropGrid::CurrentRowObject() const { return RowIfShown(GetRow()); 
 // hands nothing on when it moves.
 void TPropGrid::RowsChanged(TPropObject* current, TPropObject* toggled) {
     TRestoreOnExit moving(FHoldCommits, true);
-    SetRowCount(VisibleRows.Count());
+    SetRowCount(FVisibleRows.Count());
     AnnounceRowsChanged(*this);
     if (current == nullptr) return;
-    int index = VisibleRows.IndexOf(current);
-    if (index < 0) index = VisibleRows.IndexOf(toggled);
+    int index = FVisibleRows.IndexOf(current);
+    if (index < 0) index = FVisibleRows.IndexOf(toggled);
     if (index >= 0 && index != GetRow()) SetRow(index);
 }
 
@@ -224,10 +226,10 @@ std::string TPropGrid::GetEditText(int, int row) {
 void TPropGrid::SetEditText(int, int, const std::string& value) { CommitRow(value, true); }
 
 void TPropGrid::ColWidthsChanged() {
-    if (!InColumnResize) TDrawGrid::ColWidthsChanged();
+    if (!FInColumnResize) TDrawGrid::ColWidthsChanged();
 }
 
-void TPropGrid::InvalidateBoolRect() { InvalidateRect(BoolRect); }
+void TPropGrid::InvalidateBoolRect() { InvalidateRect(FBoolRect); }
 
 void TPropGrid::SetCursorNow(TCursor cursor) {
     SetCursor(cursor);
@@ -236,30 +238,30 @@ void TPropGrid::SetCursorNow(TCursor cursor) {
 
 void TPropGrid::MouseDown(TMouseButton, TShiftState, int x, int y) {
     if (CanFocus()) SetFocus();
-    if (Sizing) EndSizing();
+    if (FSizing) EndSizing();
     const TGridCoord cell = MouseCoord(x, y);
     if (cell.Y < 0) return;
     if (DividerAt(x) == 0) {
-        Sizing = true;
+        FSizing = true;
         DrawSizingLine(x);
-        SizingX = x;
+        FSizingX = x;
         return;
     }
     TPropObject* row = RowIfShown(cell.Y);
     if (row == nullptr) return;
-    if (x < row->Indent + ImageWidth + 2) {
+    if (x < row->Indent + FImageWidth + 2) {
         row->SetExpanded(!row->Expanded);
     } else if (cell.X == 1 && row->IsBoolean) {
-        const SIZE image = Inspector->BooleanImageSize();
+        const SIZE image = FInspector->BooleanImageSize();
         RECT r = CellRect(1, cell.Y);
         r.left += 2;
         r.top = (r.top + r.bottom - image.cy) / 2;
         r.right = r.left + image.cx;
         r.bottom = r.top + image.cy;
-        BoolRect = r;
-        if (Contains(BoolRect, x, y)) {
-            BoolPressed = true;
-            BoolHot = true;
+        FBoolRect = r;
+        if (Contains(FBoolRect, x, y)) {
+            FBoolPressed = true;
+            FBoolHot = true;
             InvalidateBoolRect();
         }
     }
@@ -267,25 +269,25 @@ void TPropGrid::MouseDown(TMouseButton, TShiftState, int x, int y) {
 }
 
 void TPropGrid::MouseMove(TShiftState shift, int x, int y) {
-    if (BoolPressed) {
-        const bool inside = Contains(BoolRect, x, y);
-        if (inside != BoolHot) {
-            BoolHot = inside;
+    if (FBoolPressed) {
+        const bool inside = Contains(FBoolRect, x, y);
+        if (inside != FBoolHot) {
+            FBoolHot = inside;
             InvalidateBoolRect();
         }
         return;
     }
-    if (Sizing) {
+    if (FSizing) {
         x = std::max(x, 32);
         x = std::min(x, GetWidth() - 32);
-        if (x == SizingX) return;
-        DrawSizingLine(SizingX);
+        if (x == FSizingX) return;
+        DrawSizingLine(FSizingX);
         DrawSizingLine(x);
-        SizingX = x;
+        FSizingX = x;
         return;
     }
     const bool leftDown = shift.Contains(ssLeft);
-    if (leftDown && !JustToggled) {
+    if (leftDown && !FJustToggled) {
         const TGridCoord cell = MouseCoord(x, y);
         if (cell.Y >= 0 && cell.Y != GetRow()) SetRow(cell.Y);
     }
@@ -294,21 +296,21 @@ void TPropGrid::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TPropGrid::MouseUp(TMouseButton, TShiftState, int x, int y) {
-    JustToggled = false;
-    if (BoolPressed) {
-        BoolPressed = false;
-        BoolHot = Contains(BoolRect, x, y);
-        if (BoolHot) {
-            BoolHot = false;
+    FJustToggled = false;
+    if (FBoolPressed) {
+        FBoolPressed = false;
+        FBoolHot = Contains(FBoolRect, x, y);
+        if (FBoolHot) {
+            FBoolHot = false;
             EditCurrentRow();
             InvalidateBoolRect();
         }
-    } else if (Sizing) {
+    } else if (FSizing) {
         EndSizing();
-        const int width = SizingX + 1;
+        const int width = FSizingX + 1;
         // The platform grid's reaction runs once, also when fitting the columns raises.
         TScopeExit changed([this] { TDrawGrid::ColWidthsChanged(); });
-        TRestoreOnExit resizing(InColumnResize, true);
+        TRestoreOnExit resizing(FInColumnResize, true);
         SetColWidths(0, width);
         FitValueColumn();
     }
@@ -351,8 +353,8 @@ void TPropGrid::DrawSizingLine(int x) {
 }
 
 void TPropGrid::EndSizing() {
-    Sizing = false;
-    DrawSizingLine(SizingX);
+    FSizing = false;
+    DrawSizingLine(FSizingX);
     SetCursorNow(crDefault);
 }
 

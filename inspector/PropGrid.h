@@ -2,6 +2,7 @@
 // The two-column property list of one inspector page: names indented by level with a plus
 // or minus image before rows that have sub-rows, values as text or check boxes, the divider
 // dragged with the mouse, and the in-place editor over the current value cell.
+#include <memory>
 #include <string>
 
 #include "controls/Grids.h"
@@ -54,17 +55,21 @@ public:
     void DrawSizingLine(int x);
     void EndSizing();
 
-    TObjectInspector* const Inspector;
-    bool Sizing = false;
-    int SizingX = 0;
-    TPropList Rows;
-    TList VisibleRows;
-    bool InColumnResize = false;
-    bool JustToggled = false;
-    int ImageWidth = 0;
-    RECT BoolRect{};
-    bool BoolPressed = false;
-    bool BoolHot = false;
+    // The top-level rows, which the grid owns; the inspector adds them while it builds rows.
+    const TPropList& Rows() const { return FRows; }
+    void AddRow(std::unique_ptr<TPropObject> row);
+    // The rows on show, in display order: grid row i shows item i.
+    const TList& VisibleRows() const { return FVisibleRows; }
+    // The divider is being dragged.
+    bool Sizing() const { return FSizing; }
+    // The end of a divider drag is being applied.
+    bool InColumnResize() const { return FInColumnResize; }
+    // The width of the plus and minus images before the names.
+    int ImageWidth() const { return FImageWidth; }
+    // A mouse button went down on a check box and has not come up yet.
+    bool BoolPressed() const { return FBoolPressed; }
+    // While BoolPressed: the pointer is over the check box, drawn pressed.
+    bool BoolHot() const { return FBoolHot; }
 
     // The in-place editor, once the grid made it.
     TPropInplaceEditor* PropEditor() const { return static_cast<TPropInplaceEditor*>(InplaceEditor()); }
@@ -96,6 +101,22 @@ private:
     // The rows are going: the editor reads and writes none of them until it loads a new one.
     void ForgetEditedRow();
 
+    TObjectInspector* const FInspector;
+    TPropList FRows;
+    TList FVisibleRows;
+    bool FSizing = false;
+    // The x of the divider line while it is dragged.
+    int FSizingX = 0;
+    // Holds back the platform grid's reaction to changed column widths.
+    bool FInColumnResize = false;
+    // Set by every expand or collapse until the next button release: the held button then
+    // moves the current row no more.
+    bool FJustToggled = false;
+    const int FImageWidth;
+    // The check box of the boolean cell that was pressed.
+    RECT FBoolRect{};
+    bool FBoolPressed = false;
+    bool FBoolHot = false;
     // The edited row is recorded here only: row numbers change when rows open or close above it.
     TPropObject* FEditedRow = nullptr;
     // Set while a commit runs, and while the grid itself replaces the editor's text or moves it

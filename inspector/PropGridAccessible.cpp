@@ -17,7 +17,7 @@ bool GridFocused(TPropGrid& grid) {
 
 class TPropGridAccessible final : public TControlAccessible {
 public:
-    int ChildCount(HWND hwnd) const override { return Grid(hwnd).VisibleRows.Count() * kColumns; }
+    int ChildCount(HWND hwnd) const override { return Grid(hwnd).VisibleRows().Count() * kColumns; }
 
     void Describe(HWND hwnd, LONG child, AccessibleInfo& info) const override {
         TPropGrid& grid = Grid(hwnd);
@@ -94,7 +94,7 @@ const AccessibleObject& TPropGrid::GetAccessibleObject() const {
 }
 
 void TPropGrid::Click() {
-    if (AccessibilityActive() && HandleAllocated() && GetRow() < VisibleRows.Count() && GridFocused(*this))
+    if (AccessibilityActive() && HandleAllocated() && GetRow() < VisibleRows().Count() && GridFocused(*this))
         NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), CellChild(GetRow(), 0));
     TDrawGrid::Click();
 }

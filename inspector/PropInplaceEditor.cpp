@@ -62,10 +62,10 @@ void TPropInplaceEditor::LoadRow() {
             row->Editor->GetValues([this](const std::string& value) { AddValue(value); });
         }
         PopupList->OnDrawItem = TDrawItemEvent();
-        Drawer = FindValueListDrawer(row->Editor.get());
-        if (Drawer != nullptr) {
-            Drawer->Prepare(PopupList);
-            PopupList->OnDrawItem = TDrawItemEvent::Bind<&TValueListDrawer::DrawItem>(Drawer);
+        FDrawer = FindValueListDrawer(row->Editor.get());
+        if (FDrawer != nullptr) {
+            FDrawer->Prepare(PopupList);
+            PopupList->OnDrawItem = TDrawItemEvent::Bind<&TValueListDrawer::DrawItem>(FDrawer);
         }
         kind = bkDropDown;
     } else if (attributes.Contains(paDialog)) {
@@ -78,8 +78,8 @@ void TPropInplaceEditor::LoadRow() {
 void TPropInplaceEditor::AddValue(const std::string& value) { PopupList->GetItems()->Add(value); }
 
 void TPropInplaceEditor::SetButtonKind(TButtonKind kind) {
-    if (kind == ButtonKind) return;
-    ButtonKind = kind;
+    if (kind == FButtonKind) return;
+    FButtonKind = kind;
     if (HandleAllocated()) {
         InvalidateRect(Handle(), nullptr, TRUE);
         UpdateWindow(Handle());
@@ -94,14 +94,14 @@ void TPropInplaceEditor::RefreshText() {
 }
 
 void TPropInplaceEditor::RestoreList() {
-    if (Drawer != nullptr) Drawer->Restore(PopupList);
+    if (FDrawer != nullptr) FDrawer->Restore(PopupList);
 }
 
 // The text's formatting rectangle leaves the button free; where text may take several bytes
 // a character, the input method composes from its top-left corner in the editor's font.
 void TPropInplaceEditor::UpdateEditRect() {
     RECT r{2, 2, GetWidth() - 2, GetHeight()};
-    if (ButtonKind != bkNone) r.right -= ButtonWidth;
+    if (FButtonKind != bkNone) r.right -= ButtonWidth;
     SendMessage(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));
     SendMessage(Handle(), EM_SCROLLCARET, 0, 0);
     if (GetSystemMetrics(SM_DBCSENABLED) == 0) return;
@@ -119,12 +119,12 @@ void TPropInplaceEditor::UpdateEditRect() {
 // Painting
 
 void TPropInplaceEditor::PaintWindow(HDC dc) {
-    if (ButtonKind != bkNone) {
+    if (FButtonKind != bkNone) {
         RECT r = ButtonRect();
-        if (ButtonKind == bkDropDown) {
-            DrawFrameControl(dc, &r, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (Pressed ? DFCS_PUSHED | DFCS_FLAT : 0));
+        if (FButtonKind == bkDropDown) {
+            DrawFrameControl(dc, &r, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (FPressed ? DFCS_PUSHED | DFCS_FLAT : 0));
         } else {
-            DrawEdge(dc, &r, EDGE_RAISED, BF_RECT | BF_MIDDLE | (Pressed ? BF_FLAT : 0));
+            DrawEdge(dc, &r, EDGE_RAISED, BF_RECT | BF_MIDDLE | (FPressed ? BF_FLAT : 0));
             DrawEllipsis(dc, r);
         }
         ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
@@ -136,7 +136,7 @@ void TPropInplaceEditor::PaintWindow(HDC dc) {
 // the button is square in a grid row.
 void TPropInplaceEditor::DrawEllipsis(HDC dc, const RECT& r) const {
     const int d = std::max(1, GetHeight() / 8);
-    const int b = (r.right - r.left) / 2 - 1 + (Pressed ? 1 : 0);
+    const int b = (r.right - r.left) / 2 - 1 + (FPressed ? 1 : 0);
     for (const int dx : {b - 2 * d, b, b + 2 * d}) PatBlt(dc, r.left + dx, r.top + b, d, d, BLACKNESS);
 }
 
@@ -145,21 +145,21 @@ void TPropInplaceEditor::DrawEllipsis(HDC dc, const RECT& r) const {
 void TPropInplaceEditor::TrackButton(int x, int y) {
     const RECT r = ButtonRect();
     const bool inside = Contains(r, x, y);
-    if (inside == Pressed) return;
-    Pressed = inside;
+    if (inside == FPressed) return;
+    FPressed = inside;
     if (HandleAllocated()) InvalidateRect(Handle(), &r, FALSE);
 }
 
 void TPropInplaceEditor::StopTracking() {
-    if (!Tracking) return;
+    if (!FTracking) return;
     TrackButton(-1, -1);
-    Tracking = false;
+    FTracking = false;
     if (GetCapture() == Handle()) ReleaseCapture();
 }
 
 void TPropInplaceEditor::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (button == mbLeft && ButtonKind != bkNone && Contains(ButtonRect(), x, y)) {
-        Tracking = true;
+    if (button == mbLeft && FButtonKind != bkNone && Contains(ButtonRect(), x, y)) {
+        FTracking = true;
         SetCapture(Handle());
         TrackButton(x, y);
     }
@@ -167,17 +167,17 @@ void TPropInplaceEditor::MouseDown(TMouseButton button, TShiftState shift, int x
 }
 
 void TPropInplaceEditor::MouseMove(TShiftState shift, int x, int y) {
-    if (Tracking) TrackButton(x, y);
+    if (FTracking) TrackButton(x, y);
     TInplaceEdit::MouseMove(shift, x, y);
 }
 
 void TPropInplaceEditor::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    const bool wasPressed = Pressed;
+    const bool wasPressed = FPressed;
     StopTracking();
     if (button == mbLeft && wasPressed) {
-        if (ButtonKind == bkEllipsis)
+        if (FButtonKind == bkEllipsis)
             PropGrid().EditCurrentRow();
-        else if (ButtonKind == bkDropDown) {
+        else if (FButtonKind == bkDropDown) {
             if (PopupList->GetDroppedDown())
                 CloseDropDown();
             else
@@ -193,7 +193,7 @@ void TPropInplaceEditor::WMCancelMode(TMessage& message) {
 }
 
 void TPropInplaceEditor::WMSetCursor(TMessage& message) {
-    if (ButtonKind != bkNone) {
+    if (FButtonKind != bkNone) {
         POINT p{};
         GetCursorPos(&p);
         ScreenToClient(Handle(), &p);

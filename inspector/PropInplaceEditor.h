@@ -35,10 +35,13 @@ public:
 
     const int ButtonWidth;
     TPopupListbox* const PopupList;  // owned as a component
-    TButtonKind ButtonKind = bkNone;
-    bool Tracking = false;
-    bool Pressed = false;
-    TValueListDrawer* Drawer = nullptr;
+    TButtonKind ButtonKind() const { return FButtonKind; }
+    // The left button went down on the button and is being tracked.
+    bool Tracking() const { return FTracking; }
+    // The button is drawn pressed: the pointer is over it while tracking.
+    bool Pressed() const { return FPressed; }
+    // The drawer attached to the list for the last row loaded with a value list.
+    TValueListDrawer* Drawer() const { return FDrawer; }
 
 protected:
     void PaintWindow(HDC dc) override;
@@ -65,4 +68,8 @@ private:
     void DrawEllipsis(HDC dc, const RECT& r) const;
 
     TPropGrid* const FPropGrid;
+    TButtonKind FButtonKind = bkNone;
+    bool FTracking = false;
+    bool FPressed = false;
+    TValueListDrawer* FDrawer = nullptr;
 };

@@ -78,9 +78,6 @@ public:
     int32_t Kind = 0;
     // DelayedPopup fetches the items every time, not only when the kind changed.
     bool AlwaysRefresh = true;
-    // Where the timer-driven list opens.
-    TWinControl* DelayedControl = nullptr;
-    HWND DelayedWindow = nullptr;
 
     TNotifyEvent OnCloseUp;
     // Published for owners; the list itself never raises it.
@@ -120,6 +117,9 @@ private:
     WNDPROC FOldEditProc = nullptr;
     std::unique_ptr<WindowProcEntry> FEditProcStub;
     TWndMethod FOldControlProc;
+    // Where the timer-driven list opens.
+    TWinControl* FDelayedControl = nullptr;
+    HWND FDelayedWindow = nullptr;
     int32_t FCloseResult = 0;
     int32_t FLastKind = 0;
     bool FDroppedDown = false;

@@ -61,5 +61,5 @@ void TPopupListbox::ControlWindowProc(TMessage& message) {
 }
 
 void TPopupListbox::Unwatch(TComponent* component) {
-    if (component != FAnchorControl && component != DelayedControl) RemoveFreeNotification(component);
+    if (component != FAnchorControl && component != FDelayedControl) RemoveFreeNotification(component);
 }

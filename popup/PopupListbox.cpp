@@ -47,7 +47,7 @@ void TPopupListbox::Notification(TComponent* component, TOperation operation) {
         FAnchorControl = nullptr;
         FOldControlProc = {};
     }
-    if (component == DelayedControl) DelayedControl = nullptr;
+    if (component == FDelayedControl) FDelayedControl = nullptr;
 }
 
 void TPopupListbox::DrawItem(int index, RECT rect, TOwnerDrawState state) {

@@ -4,11 +4,11 @@
 #include "core/ScopeGuards.h"
 
 void TPopupListbox::DelayPopup(TWinControl* control, HWND wnd, int32_t kind, UINT delay) {
-    TWinControl* old = DelayedControl;
-    DelayedControl = control;
+    TWinControl* old = FDelayedControl;
+    FDelayedControl = control;
     if (old != nullptr) Unwatch(old);
     if (control != nullptr) control->FreeNotification(this);
-    DelayedWindow = wnd;
+    FDelayedWindow = wnd;
     Kind = kind;
     SetTimer(Handle(), PopupTimer, delay, nullptr);
 }
@@ -16,7 +16,7 @@ void TPopupListbox::DelayPopup(TWinControl* control, HWND wnd, int32_t kind, UIN
 void TPopupListbox::StopTimer() { KillTimer(Handle(), PopupTimer); }
 
 void TPopupListbox::DelayedPopup() {
-    if (DelayedControl == nullptr) return;
+    if (FDelayedControl == nullptr) return;
     TStrings* items = GetItems();
     if (AlwaysRefresh || Kind != FLastKind || items->Count() == 0) {
         FLastKind = Kind;
@@ -25,5 +25,5 @@ void TPopupListbox::DelayedPopup() {
         items->Clear();
         OnGetItems(this, Kind, items);
     }
-    if (items->Count() > 0) PopupAtCaret(DelayedControl, DelayedWindow);
+    if (items->Count() > 0) PopupAtCaret(FDelayedControl, FDelayedWindow);
 }

@@ -58,11 +58,12 @@ public:
         Show();
         // 40 whole rows, as the other grids show.
         const int step = FGrid.GetDefaultRowHeight() + FGrid.GetGridLineWidth();
-        for (int tries = 0; tries < 8 && FGrid.VisibleRowCount() != kRows && FGrid.VisibleRows.Count() > kRows; ++tries)
+        for (int tries = 0; tries < 8 && FGrid.VisibleRowCount() != kRows && FGrid.VisibleRows().Count() > kRows;
+             ++tries)
             FInspector.SetHeight(FInspector.GetHeight() + (kRows - FGrid.VisibleRowCount()) * step);
         TPeerSet described;
         described.Width = FGrid.GetClientWidth();
-        for (int i = 0; i < FGrid.VisibleRows.Count(); ++i) described.Rows.push_back(Described(*FGrid.RowAt(i)));
+        for (int i = 0; i < FGrid.VisibleRows().Count(); ++i) described.Rows.push_back(Described(*FGrid.RowAt(i)));
         WritePeerSet(described, path);
         FChanged = ChangedRow(described) == nullptr ? nullptr : PropNamed(ChangedRow(described)->Name);
         FExpandedName = ExpandedRow(described) == nullptr ? "" : ExpandedRow(described)->Name;
@@ -97,8 +98,8 @@ private:
     void Paint() { RedrawWindow(FGrid.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
     TPropObject* RowNamed(const std::string& name) const {
-        for (int i = 0; i < FGrid.Rows.Count(); ++i)
-            if (FGrid.Rows.Items(i)->Name == name) return FGrid.Rows.Items(i);
+        for (int i = 0; i < FGrid.Rows().Count(); ++i)
+            if (FGrid.Rows().Items(i)->Name == name) return FGrid.Rows().Items(i);
         throw std::runtime_error("no row " + name);
     }
     PPropInfo PropNamed(const std::string& name) const { return RowNamed(name)->Editor->GetPropDescriptor(); }

@@ -71,8 +71,8 @@ TEST_F(AccessibleTest, InspectorShowsTheComponentListTheTabsAndButton1sRows) {
     QAccessibleInterface* table = PropertyTable();
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->tableInterface()->columnCount(), 2);
-    ASSERT_EQ(table->tableInterface()->rowCount(), Grid().VisibleRows.Count());
-    for (int row = 0; row < Grid().VisibleRows.Count(); ++row) {
+    ASSERT_EQ(table->tableInterface()->rowCount(), Grid().VisibleRows().Count());
+    for (int row = 0; row < Grid().VisibleRows().Count(); ++row) {
         QAccessibleInterface* name = table->tableInterface()->cellAt(row, 0);
         QAccessibleInterface* value = table->tableInterface()->cellAt(row, 1);
         EXPECT_EQ(name->role(), QAccessible::TreeItem);

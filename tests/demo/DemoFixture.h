@@ -42,7 +42,7 @@ protected:
     // Clicks the value of a top-level row of the properties page.
     void ClickValueOf(const std::string& name) {
         TPropGrid& grid = *Inspector().PropGrid;
-        for (int row = 0; row < grid.VisibleRows.Count(); ++row) {
+        for (int row = 0; row < grid.VisibleRows().Count(); ++row) {
             if (grid.RowAt(row)->Name != name) continue;
             if (row < grid.GetTopRow() || row >= grid.GetTopRow() + grid.VisibleRowCount()) grid.SetTopRow(row);
             const RECT r = grid.CellRect(1, row);
@@ -58,14 +58,14 @@ protected:
     }
     // The shown text of a top-level row of the properties page; empty when there is no such row.
     std::string Value(const std::string& name) {
-        TPropList& rows = Inspector().PropGrid->Rows;
+        const TPropList& rows = Inspector().PropGrid->Rows();
         for (int i = 0; i < rows.Count(); ++i)
             if (rows.Items(i)->Name == name) return rows.Items(i)->ValueText;
         return "";
     }
     std::vector<std::string> Values() {
         std::vector<std::string> values;
-        TPropList& rows = Inspector().PropGrid->Rows;
+        const TPropList& rows = Inspector().PropGrid->Rows();
         for (int i = 0; i < rows.Count(); ++i) values.push_back(rows.Items(i)->Name + "=" + rows.Items(i)->ValueText);
         return values;
     }

@@ -28,7 +28,7 @@ protected:
     // The index among the shown rows of the top-level row called `name`, or of the row called
     // `name` among the sub-rows of the first row called `parent`; -1 when there is none.
     int RowIndex(const std::string& name, const std::string& parent = "") {
-        const int count = Grid().VisibleRows.Count();
+        const int count = Grid().VisibleRows().Count();
         int p = -1;
         if (!parent.empty()) {
             for (int i = 0; i < count && p < 0; ++i)

@@ -16,7 +16,7 @@ TEST_F(EndToEndTest, PanelColourFromTheSwatchListAndTyped) {
     ClickOn(&panel);
     ClickValueAt(RowIndex("Color"));
     ASSERT_EQ(Editor().GetText(), "clBtnFace");
-    ASSERT_EQ(Editor().ButtonKind, bkDropDown);
+    ASSERT_EQ(Editor().ButtonKind(), bkDropDown);
     ClickEditorButton();
     ASSERT_TRUE(List().GetDroppedDown());
     Key(VK_DOWN);
@@ -62,8 +62,8 @@ TEST_F(EndToEndTest, ButtonCursorFromThePictureListSetsThePointerOverTheButton) 
     ClickOn(&button);
     ClickValueAt(RowIndex("Cursor"));
     ASSERT_EQ(Editor().GetText(), "crDefault");
-    ASSERT_NE(Editor().Drawer, nullptr);
-    const TValueListDrawer* drawer = Editor().Drawer;
+    ASSERT_NE(Editor().Drawer(), nullptr);
+    const TValueListDrawer* drawer = Editor().Drawer();
     EXPECT_EQ(Editor().RowObject()->Editor->ClassName(), "TCursorProperty");
     ClickEditorButton();
     ASSERT_TRUE(List().GetDroppedDown());
@@ -102,8 +102,8 @@ TEST_F(EndToEndTest, ButtonCursorFromThePictureListSetsThePointerOverTheButton) 
     ClickValueAt(RowIndex("DragCursor"));
     EXPECT_EQ(Editor().GetText(), "crDrag");
     EXPECT_EQ(Editor().RowObject()->Editor->ClassName(), "TCursorProperty");
-    EXPECT_EQ(Editor().Drawer, drawer);
-    EXPECT_EQ(Editor().ButtonKind, bkDropDown);
+    EXPECT_EQ(Editor().Drawer(), drawer);
+    EXPECT_EQ(Editor().ButtonKind(), bkDropDown);
     ClickEditorButton();
     EXPECT_EQ(ListItems(), cursors);
     EXPECT_EQ(List().GetItemHeight(), 32);
@@ -121,7 +121,7 @@ TEST_F(EndToEndTest, FontFromTheDialogUpdatesTheSubRowsAndTheButton) {
 
     // The name sub-row offers the screen's fonts.
     ClickValueAt(nameRow);
-    ASSERT_EQ(Editor().ButtonKind, bkDropDown);
+    ASSERT_EQ(Editor().ButtonKind(), bkDropDown);
     ClickEditorButton();
     std::vector<std::string> fonts;
     for (int i = 0; i < Screen->GetFonts()->Count(); ++i) fonts.push_back(Screen->GetFonts()->Strings(i));
@@ -139,7 +139,7 @@ TEST_F(EndToEndTest, FontFromTheDialogUpdatesTheSubRowsAndTheButton) {
     chosen.Style = TFontStyles{fsBold, fsItalic};
     PushDialogAnswer(TDialogAnswer::AcceptFont(chosen));
     ClickValueAt(RowIndex("Font"));
-    ASSERT_EQ(Editor().ButtonKind, bkEllipsis);
+    ASSERT_EQ(Editor().ButtonKind(), bkEllipsis);
     ClickEditorButton();
     ASSERT_EQ(DialogRequests().size(), 1u);
     EXPECT_EQ(DialogRequests()[0].Kind, TDialogKind::Font);
@@ -179,7 +179,7 @@ TEST_F(EndToEndTest, PictureLoadedThroughTheEditorShowsOnTheMainWindow) {
     ClickOn(&image);
     EXPECT_EQ(Value("Picture"), "(TBitmap)");
     ClickValueAt(RowIndex("Picture"));
-    ASSERT_EQ(Editor().ButtonKind, bkEllipsis);
+    ASSERT_EQ(Editor().ButtonKind(), bkEllipsis);
     bool shown = false;
     UiDriver::InModalForm<TPictureEditorDlg>([&](TPictureEditorDlg& dialog) {
         shown = true;
@@ -215,9 +215,9 @@ TEST_F(EndToEndTest, ClearingOnClickUnbindsTheButtonAndTypedNamesChangeNothing) 
     EXPECT_FALSE(events.GetVisible());
     ClickOn(Form->Button1);
     ASSERT_TRUE(events.GetVisible());
-    ASSERT_GT(events.VisibleRows.Count(), 0);
+    ASSERT_GT(events.VisibleRows().Count(), 0);
     int onClick = -1;
-    for (int i = 0; i < events.VisibleRows.Count(); ++i) {
+    for (int i = 0; i < events.VisibleRows().Count(); ++i) {
         EXPECT_EQ(events.RowAt(i)->ValueText, "还没做") << events.RowAt(i)->Name;
         if (events.RowAt(i)->Name == "OnClick") onClick = i;
     }
@@ -232,7 +232,7 @@ TEST_F(EndToEndTest, ClearingOnClickUnbindsTheButtonAndTypedNamesChangeNothing) 
     // The row's drop-down list is empty and does not open; a double click edits nothing.
     clickOnClick();
     TPropInplaceEditor& editor = *events.PropEditor();
-    ASSERT_EQ(editor.ButtonKind, bkDropDown);
+    ASSERT_EQ(editor.ButtonKind(), bkDropDown);
     const RECT b = editor.ButtonRect();
     UiDriver::Click(editor.Handle(), {(b.left + b.right) / 2, (b.top + b.bottom) / 2});
     UiDriver::ProcessMessages();

@@ -55,8 +55,8 @@ TEST_F(DemoTest, StartsFromItsLayoutWithAnEmptyInspectorInTheBottomRightCorner) 
     EXPECT_EQ(inspector.GetTop() + inspector.GetHeight(), GetSystemMetrics(SM_CYSCREEN));
     EXPECT_EQ(inspector.Selection, nullptr);
     EXPECT_EQ(ListedCount(), 0);
-    EXPECT_EQ(inspector.PropGrid->Rows.Count(), 0);
-    EXPECT_EQ(inspector.MethodGrid->Rows.Count(), 0);
+    EXPECT_EQ(inspector.PropGrid->Rows().Count(), 0);
+    EXPECT_EQ(inspector.MethodGrid->Rows().Count(), 0);
     // The picture is on the window.
     HDC dc = GetDC(f.Handle());
     EXPECT_EQ(GetPixel(dc, 16 + 24, 40 + 4), clYellow);
@@ -77,7 +77,7 @@ TEST_F(DemoTest, ClickingAControlInspectsItAndListsItOnceMoreEachTime) {
             EXPECT_EQ(Inspector().Components->GetItems()->Strings(listed - 1), control->GetName());
             EXPECT_EQ(Value("Name"), control->GetName());
             EXPECT_EQ(Value("Left"), std::to_string(control->GetLeft()));
-            EXPECT_GT(Inspector().MethodGrid->Rows.Count(), 0) << control->GetName();
+            EXPECT_GT(Inspector().MethodGrid->Rows().Count(), 0) << control->GetName();
         }
         if (control == Form->Button1) {
             UiDriver::Screenshot(Form->Handle(), "demo_button1_main_window");

@@ -93,7 +93,7 @@ protected:
     std::vector<int> RowsOnScreen(TPropGrid& grid) {
         std::vector<int> rows;
         if (!IsWindowVisible(grid.Handle())) return rows;
-        const int last = std::min(grid.VisibleRows.Count(), grid.GetTopRow() + grid.VisibleRowCount());
+        const int last = std::min(grid.VisibleRows().Count(), grid.GetTopRow() + grid.VisibleRowCount());
         for (int row = grid.GetTopRow(); row < last; ++row) rows.push_back(row);
         return rows;
     }
@@ -199,7 +199,7 @@ protected:
         const RECT r = grid.CellRect(0, row);
         Log("plus/minus " + grid.RowAt(row)->Name);
         UiDriver::Click(grid.Handle(),
-                        {r.left + grid.RowAt(row)->Indent + grid.ImageWidth / 2, (r.top + r.bottom) / 2});
+                        {r.left + grid.RowAt(row)->Indent + grid.ImageWidth() / 2, (r.top + r.bottom) / 2});
     }
     void ClickCheckBox() {
         TPropGrid& grid = ShownGrid();
@@ -233,7 +233,7 @@ protected:
     void UseDropDown() {
         TPropGrid& grid = ShownGrid();
         TPropInplaceEditor* editor = ShownEditor(grid);
-        if (editor == nullptr || editor->ButtonKind == bkNone) return;
+        if (editor == nullptr || editor->ButtonKind() == bkNone) return;
         const RECT b = editor->ButtonRect();
         Log("button of " + (editor->RowObject() ? editor->RowObject()->Name : std::string("?")));
         UiDriver::Click(editor->Handle(), {(b.left + b.right) / 2, (b.top + b.bottom) / 2});
@@ -372,7 +372,7 @@ protected:
 
     // --- the checks ------------------------------------------------------------------
     void CheckGrid(TPropGrid& grid, const std::string& page) {
-        const int shown = grid.VisibleRows.Count();
+        const int shown = grid.VisibleRows().Count();
         if (shown > 0) {
             ASSERT_EQ(grid.GetRowCount(), shown) << page;
         }
@@ -392,7 +392,7 @@ protected:
         TObjectInspector& inspector = Inspector();
         ASSERT_NO_FATAL_FAILURE(CheckGrid(*inspector.PropGrid, "properties"));
         ASSERT_NO_FATAL_FAILURE(CheckGrid(*inspector.MethodGrid, "events"));
-        for (int i = 0; i < inspector.MethodGrid->VisibleRows.Count(); ++i)
+        for (int i = 0; i < inspector.MethodGrid->VisibleRows().Count(); ++i)
             ASSERT_EQ(inspector.MethodGrid->RowAt(i)->ValueText, "还没做");
         if (inspector.Selection) {
             for (int i = 0; i < inspector.Selection->Count(); ++i) {

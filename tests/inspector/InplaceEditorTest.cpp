@@ -100,7 +100,7 @@ TEST_F(InplaceEditorTest, TheButtonFollowsTheEditorsAttributes) {
     for (const Case c : {Case{"Tint", bkDropDown}, Case{"Pointer", bkDropDown}, Case{"Tone", bkDropDown},
                          Case{"Title", bkNone}, Case{"Font", bkEllipsis}, Case{"FileName", bkNone}}) {
         ClickRow(c.row);
-        EXPECT_EQ(Editor().ButtonKind, c.kind) << c.row;
+        EXPECT_EQ(Editor().ButtonKind(), c.kind) << c.row;
         RECT text{};
         SendMessage(EditorWindow(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
         const int button = c.kind == bkNone ? 0 : Editor().ButtonWidth;
@@ -292,7 +292,7 @@ TEST_F(InplaceEditorTest, DoubleClickOnTheTextEditsTheRow) {
 TEST_F(InplaceEditorTest, TheEllipsisButtonTracksThePointerAndEditsOnRelease) {
     Inspect();
     ClickRow("Font");
-    ASSERT_EQ(Editor().ButtonKind, bkEllipsis);
+    ASSERT_EQ(Editor().ButtonKind(), bkEllipsis);
     UiDriver::Screenshot(Inspector->Handle(), "inplace_ellipsis_button");
     const RECT b = Editor().ButtonRect();
     const int d = std::max(1, Editor().GetHeight() / 8);
@@ -315,17 +315,17 @@ TEST_F(InplaceEditorTest, TheEllipsisButtonTracksThePointerAndEditsOnRelease) {
     EXPECT_NE(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
 
     UiDriver::Press(EditorWindow(), ButtonCentre());
-    EXPECT_TRUE(Editor().Tracking);
-    EXPECT_TRUE(Editor().Pressed);
+    EXPECT_TRUE(Editor().Tracking());
+    EXPECT_TRUE(Editor().Pressed());
     EXPECT_EQ(GetCapture(), EditorWindow());
     // Pressed, the dots move one pixel right and down.
     EXPECT_EQ(pixel(offset + 2 * d + 1, offset + 1), black);
     EXPECT_NE(pixel(offset + 2 * d, offset), black);
     UiDriver::MoveTo(EditorWindow(), {5, ButtonCentre().y});
-    EXPECT_FALSE(Editor().Pressed);
+    EXPECT_FALSE(Editor().Pressed());
     UiDriver::Release(EditorWindow(), {5, ButtonCentre().y});
     UiDriver::ProcessMessages();
-    EXPECT_FALSE(Editor().Tracking);
+    EXPECT_FALSE(Editor().Tracking());
     EXPECT_TRUE(DialogRequests().empty());
 
     PushDialogAnswer(TDialogAnswer::Cancel());
@@ -472,7 +472,7 @@ TEST_F(InplaceEditorTest, WithoutAButtonADoubleClickOnTheButtonsPlaceDoesNothing
     RegisterPropertyEditor(TypeInfo_TTone(), nullptr, "", TButtonlessToneProperty::StaticEditorClass());
     Inspect();
     ClickRow("Tone");
-    ASSERT_EQ(Editor().ButtonKind, bkNone);
+    ASSERT_EQ(Editor().ButtonKind(), bkNone);
     UiDriver::DoubleClick(EditorWindow(), ButtonCentre());
     UiDriver::ProcessMessages();
     EXPECT_EQ(Probe->Tone, toRed);

@@ -36,11 +36,11 @@ protected:
     // The names on show, top to bottom.
     static std::vector<std::string> Names(TPropGrid& grid) {
         std::vector<std::string> names;
-        for (int i = 0; i < grid.VisibleRows.Count(); ++i) names.push_back(grid.RowAt(i)->Name);
+        for (int i = 0; i < grid.VisibleRows().Count(); ++i) names.push_back(grid.RowAt(i)->Name);
         return names;
     }
     static int IndexOf(TPropGrid& grid, const std::string& name) {
-        for (int i = 0; i < grid.VisibleRows.Count(); ++i)
+        for (int i = 0; i < grid.VisibleRows().Count(); ++i)
             if (grid.RowAt(i)->Name == name) return i;
         return -1;
     }

@@ -17,7 +17,7 @@ TEST_F(InspectorTest, CreatedHiddenInTheBottomRightCornerFromItsLayout) {
     EXPECT_EQ(w.GetTop(), GetSystemMetrics(SM_CYSCREEN) - 314);
     EXPECT_EQ(w.GetFormStyle(), fsStayOnTop);
     EXPECT_EQ(w.GetFont()->GetHeight(), -12);
-    EXPECT_EQ(w.ShowMode, 3);
+    EXPECT_EQ(w.ShowMode, smMakeVisible);
     EXPECT_FALSE(w.PropGrid->GetVisible());
     EXPECT_EQ(w.Designer, w.RuntimeDesigner.get());
     EXPECT_EQ(w.RuntimeDesigner->Inspector, &w);
@@ -57,8 +57,8 @@ TEST_F(InspectorTest, InspectingAButtonShowsItsPropertiesAndEvents) {
     Inspector->InspectComponent(&button);
     UiDriver::ProcessMessages();
     ASSERT_TRUE(events.GetVisible());
-    ASSERT_GT(events.VisibleRows.Count(), 0);
-    for (int i = 0; i < events.VisibleRows.Count(); ++i) EXPECT_EQ(events.RowAt(i)->GetValueText(), "还没做");
+    ASSERT_GT(events.VisibleRows().Count(), 0);
+    for (int i = 0; i < events.VisibleRows().Count(); ++i) EXPECT_EQ(events.RowAt(i)->GetValueText(), "还没做");
     UiDriver::Screenshot(Inspector->Handle(), "inspector_events");
 }
 
@@ -133,7 +133,7 @@ TEST_F(InspectorTest, DestroyedComponentsLeaveNothingBehind) {
     EXPECT_EQ(Inspector->Selection, nullptr);
     EXPECT_FALSE(Grid().GetVisible());
     EXPECT_FALSE(Inspector->MethodGrid->GetVisible());
-    EXPECT_EQ(Grid().VisibleRows.Count(), 0);
+    EXPECT_EQ(Grid().VisibleRows().Count(), 0);
     EXPECT_EQ(Inspector->GetText(), "TSample");
     Inspector->RefreshValues();
 }

@@ -64,16 +64,16 @@ TEST_F(PropGridTest, CheckBoxPressMoveOutAndRelease) {
     const POINT outside = CellPoint(1, row, 60);
     UiDriver::Press(GridWindow(), inside);
     UiDriver::ProcessMessages();
-    EXPECT_TRUE(Grid().BoolPressed);
-    EXPECT_TRUE(Grid().BoolHot);
+    EXPECT_TRUE(Grid().BoolPressed());
+    EXPECT_TRUE(Grid().BoolHot());
     UiDriver::MoveTo(GridWindow(), outside);
-    EXPECT_FALSE(Grid().BoolHot);
+    EXPECT_FALSE(Grid().BoolHot());
     UiDriver::MoveTo(GridWindow(), inside);
-    EXPECT_TRUE(Grid().BoolHot);
+    EXPECT_TRUE(Grid().BoolHot());
     UiDriver::MoveTo(GridWindow(), outside);
     UiDriver::Release(GridWindow(), outside);
     EXPECT_FALSE(sample.Enabled);
-    EXPECT_FALSE(Grid().BoolPressed);
+    EXPECT_FALSE(Grid().BoolPressed());
     // The current boolean row shows no editor and a white cell.
     EXPECT_EQ(Grid().GetRow(), row);
     EXPECT_FALSE(IsWindowVisible(Grid().InplaceEditor()->Handle()));
@@ -102,8 +102,8 @@ TEST_F(PropGridTest, DividerDragIsClampedAndSetsTheColumnWidths) {
         EXPECT_EQ(Grid().GetCursor(), crHSplit);
         UiDriver::Drag(GridWindow(), {from, y}, {c.to, y});
         UiDriver::ProcessMessages();
-        EXPECT_FALSE(Grid().Sizing);
-        EXPECT_FALSE(Grid().InColumnResize);
+        EXPECT_FALSE(Grid().Sizing());
+        EXPECT_FALSE(Grid().InColumnResize());
         EXPECT_EQ(Grid().GetColWidths(0), c.expected) << c.to;
         EXPECT_GT(Grid().GetColWidths(1), 0);
     }
@@ -148,7 +148,7 @@ TEST_F(PropGridTest, TextOfAnOldSelectionNeverReachesANewOne) {
     Inspector->InspectComponent(&first);
     UiDriver::ProcessMessages();
     ClickRow("Widget");
-    const int last = Grid().VisibleRows.Count() - 1;
+    const int last = Grid().VisibleRows().Count() - 1;
     UiDriver::Click(GridWindow(), CellPoint(1, last));
     UiDriver::Type("99");
     // Fewer rows: the current row moves up into the new selection's rows.
@@ -209,7 +209,7 @@ TEST_F(PropGridTest, OpeningAndClosingRowsKeepsTheCurrentRowAndCommitsEditedText
     EXPECT_EQ(Grid().PropEditor()->RowObject(), font);
 
     // The current row stays on its row when rows above it close.
-    UiDriver::Click(GridWindow(), CellPoint(1, Grid().VisibleRows.IndexOf(height)));
+    UiDriver::Click(GridWindow(), CellPoint(1, Grid().VisibleRows().IndexOf(height)));
     UiDriver::ProcessMessages();
     font->SetExpanded(false);
     UiDriver::ProcessMessages();
@@ -219,7 +219,7 @@ TEST_F(PropGridTest, OpeningAndClosingRowsKeepsTheCurrentRowAndCommitsEditedText
     // A current row that closes with its parent hands the current row to the parent.
     font->SetExpanded(true);
     TPropObject* size = font->SubRows.Items(font->SubRows.Count() - 2);
-    UiDriver::Click(GridWindow(), CellPoint(1, Grid().VisibleRows.IndexOf(size)));
+    UiDriver::Click(GridWindow(), CellPoint(1, Grid().VisibleRows().IndexOf(size)));
     UiDriver::ProcessMessages();
     ASSERT_EQ(Grid().RowAt(Grid().GetRow()), size);
     font->SetExpanded(false);
