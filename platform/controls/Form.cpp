@@ -58,7 +58,7 @@ void TCustomForm::InitializeForm(const std::string& layout) {
     RegisterControlClasses();
     // The layout's handlers belong to the derived form, which a failure unwinds: none may run
     // while the base classes are destroyed.
-    TOnFailure unbind([this] { OnDestroy = {}; });
+    TScopeExit unbind(OnFailureOnly, [this] { OnDestroy = {}; });
     ReadLayout(this, LayoutText(layout));
     OnCreate(this);
 }

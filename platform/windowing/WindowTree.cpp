@@ -129,7 +129,7 @@ HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::stri
     cs.lpszClass = className;
     cs.dwExStyle = exStyle;
     {
-        TOnFailure destroy([w] { DestroyWindow(w); });
+        TScopeExit destroy(OnFailureOnly, [w] { DestroyWindow(w); });
         if (!SendMessage(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) || !Lookup(w) ||
             SendMessage(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1 || !Lookup(w)) {
             DestroyWindow(w);

@@ -44,7 +44,7 @@ TEST(ScopeGuards, ExitAndFailureActionsRunAsTheScopeIsLeft) {
                 ran += "exit;";
                 if (c.exitActionRaises) throw std::runtime_error("exit");
             });
-            TOnFailure failure([&] {
+            TScopeExit failure(OnFailureOnly, [&] {
                 ran += "failure;";
                 throw std::runtime_error("failure");
             });
@@ -60,7 +60,7 @@ TEST(ScopeGuards, AGuardInsideAnUnwindingDestructorSeesItsOwnScopeEndNormally) {
     struct CleansUp {
         std::string& ran;
         ~CleansUp() {
-            TOnFailure failure([this] { ran += "failure;"; });
+            TScopeExit failure(OnFailureOnly, [this] { ran += "failure;"; });
             TScopeExit exit([this] { ran += "exit;"; });
         }
     };
