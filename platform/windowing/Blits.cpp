@@ -1,5 +1,8 @@
 // Bit-block transfers with ternary raster operations and the monochrome colour rules.
+#include <climits>
+#include <cmath>
 #include "windowing/Drawing.h"
+#include "windowing/internal/DeviceScale.h"
 #include "windowing/internal/RasterOps.h"
 
 namespace {
@@ -20,8 +23,8 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     const QImage* source = nullptr;
     QImage overlapCopy;
     QPoint from;
-    const int srcW = std::abs(srcWidth);
-    const int srcH = std::abs(srcHeight);
+    int srcW = std::abs(srcWidth);
+    int srcH = std::abs(srcHeight);
     const bool flipX = (width < 0) != (srcWidth < 0);
     const bool flipY = (height < 0) != (srcHeight < 0);
     bool srcMono = false;
@@ -29,7 +32,17 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     if (Rop3UsesSource(code)) {
         auto s = ResolveTarget(src);
         if (!s) return FALSE;
-        from = ToImage(*s, std::min(srcX, srcX + srcWidth), std::min(srcY, srcY + srcHeight));
+        const QPoint logicalFrom =
+            ToLogicalImage(*s, std::min(srcX, srcX + srcWidth), std::min(srcY, srcY + srcHeight));
+        from = ScaledPoint(logicalFrom, s->scale);
+        if (!IsUnitScale(s->scale)) {
+            // A window's image holds more pixels than the logical rectangle names.
+            const auto far = [](int start, int size) {
+                return int(std::clamp<qint64>(qint64(start) + size, INT_MIN / 2, INT_MAX / 2));
+            };
+            srcW = ScaledEdge(far(logicalFrom.x(), srcW), s->scale) - from.x();
+            srcH = ScaledEdge(far(logicalFrom.y(), srcH), s->scale) - from.y();
+        }
         source = s->image;
         if (s->image == d->image) {
             // Reading and writing one image: read from a copy of the part the source covers,
@@ -42,15 +55,43 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
         srcMono = s->mono;
         srcBk = ToRgb(s->dc->state.bkColor) & RgbMask;
     }
-    auto sample = [&](int px, int py) -> QRgb {
+    // A plain copy of a colour picture onto a window at a fractional ratio is smoothed; at
+    // whole ratios each source pixel becomes a block of whole pixels and stays sharp.
+    const bool smooth = source && code == Rop3Code(SRCCOPY) && !srcMono && !d->mono && d->scale != std::floor(d->scale);
+    auto position = [&](int px, int py) {
         int dx = px - area.left();
         int dy = py - area.top();
         if (flipX) dx = area.width() - 1 - dx;
         if (flipY) dy = area.height() - 1 - dy;
-        const qint64 sx = from.x() + (2 * qint64(dx) + 1) * srcW / (2 * qint64(area.width()));
-        const qint64 sy = from.y() + (2 * qint64(dy) + 1) * srcH / (2 * qint64(area.height()));
+        return QPoint(dx, dy);
+    };
+    auto sample = [&](int px, int py) -> QRgb {
+        const QPoint at = position(px, py);
+        const qint64 sx = from.x() + (2 * qint64(at.x()) + 1) * srcW / (2 * qint64(area.width()));
+        const qint64 sy = from.y() + (2 * qint64(at.y()) + 1) * srcH / (2 * qint64(area.height()));
         if (sx < 0 || sy < 0 || sx >= source->width() || sy >= source->height()) return 0;
         return source->pixel(int(sx), int(sy));
+    };
+    auto sampleSmooth = [&](int px, int py) -> QRgb {
+        const QPoint at = position(px, py);
+        const QRect within = QRect(from, QSize(srcW, srcH)) & source->rect();
+        if (within.isEmpty()) return 0;
+        const double u = from.x() + (at.x() + 0.5) * srcW / area.width() - 0.5;
+        const double v = from.y() + (at.y() + 0.5) * srcH / area.height() - 0.5;
+        const int x0 = int(std::floor(u)), y0 = int(std::floor(v));
+        const double fx = u - x0, fy = v - y0;
+        const auto pixel = [&](int sx, int sy) {
+            return source->pixel(std::clamp(sx, within.left(), within.right()),
+                                 std::clamp(sy, within.top(), within.bottom()));
+        };
+        const QRgb p[4] = {pixel(x0, y0), pixel(x0 + 1, y0), pixel(x0, y0 + 1), pixel(x0 + 1, y0 + 1)};
+        const double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+        const auto channel = [&](int (*part)(QRgb)) {
+            double sum = 0;
+            for (int k = 0; k < 4; ++k) sum += w[k] * part(p[k]);
+            return std::clamp(int(std::lround(sum)), 0, 255);
+        };
+        return qRgb(channel(qRed), channel(qGreen), channel(qBlue));
     };
     const QRgb destText = ToRgb(d->dc->state.textColor);
     const QRgb destBk = ToRgb(d->dc->state.bkColor);
@@ -58,7 +99,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     ForEachPixel(*d, area, [&](int px, int py, QRgb& pixel) {
         QRgb value = 0;
         if (source) {
-            value = sample(px, py);
+            value = smooth ? sampleSmooth(px, py) : sample(px, py);
             if (srcMono && !d->mono)
                 value = (value & RgbMask) ? destBk : destText;
             else if (!srcMono && d->mono)

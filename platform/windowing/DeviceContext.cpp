@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "windowing/internal/DeviceScale.h"
 #include "windowing/internal/GdiInternals.h"
 #include "windowing/internal/HostWidget.h"
 #include "windowing/internal/WindowSystem.h"
@@ -30,9 +31,42 @@ QRect DeviceRect(const DcState& s, int left, int top, int right, int bottom) {
     return QRect(QPoint(edge(a.x()), edge(a.y())), QPoint(edge(qint64(b.x()) - 1), edge(qint64(b.y()) - 1)));
 }
 
+// Where a DC draws, with its clipping in logical image coordinates.
+std::optional<Target> ResolveLogical(HDC dc) {
+    DeviceContextData* d = LookupDC(dc);
+    if (!d) return std::nullopt;
+    Target t;
+    t.dc = d;
+    switch (d->kind) {
+        case DcKind::Memory: {
+            auto* b = d->state.bitmap.as<BitmapObject>();
+            t.image = &b->image;
+            t.mono = b->mono;
+            t.clip = QRegion(b->image.rect());
+            break;
+        }
+        case DcKind::Screen: t.image = &Gdi().screenImage; break;
+        case DcKind::Window: {
+            WindowData* w = d->window;
+            if (!Lookup(w) || !TopLevelOf(w)->host) return std::nullopt;
+            HostWidget* host = TopLevelOf(w)->host.get();
+            t.image = &host->image;
+            t.scale = host->ratio;
+            const QPoint windowOrigin = OriginInTopLevel(w);
+            const QPoint clientOrigin = windowOrigin + ClientRectInWindow(w).topLeft();
+            t.origin = d->wholeWindow ? windowOrigin : clientOrigin;
+            t.clip = VisibleRegion(w, !d->wholeWindow);
+            if (d->paintRegion) t.clip &= d->paintRegion->translated(clientOrigin);
+            break;
+        }
+    }
+    if (d->state.clip) t.clip &= d->state.clip->translated(t.origin);
+    return t;
+}
+
 // The region a DC may draw on, in device coordinates.
 QRegion EffectiveClip(HDC dc) {
-    const auto t = ResolveTarget(dc);
+    const auto t = ResolveLogical(dc);
     return t ? t->clip.translated(-t->origin) : QRegion();
 }
 
@@ -83,39 +117,31 @@ DcState DefaultState() {
 }
 
 std::optional<Target> ResolveTarget(HDC dc) {
-    DeviceContextData* d = LookupDC(dc);
-    if (!d) return std::nullopt;
-    Target t;
-    t.dc = d;
-    switch (d->kind) {
-        case DcKind::Memory: {
-            auto* b = d->state.bitmap.as<BitmapObject>();
-            t.image = &b->image;
-            t.mono = b->mono;
-            t.clip = QRegion(b->image.rect());
-            break;
-        }
-        case DcKind::Screen: t.image = &Gdi().screenImage; break;
-        case DcKind::Window: {
-            WindowData* w = d->window;
-            if (!Lookup(w) || !TopLevelOf(w)->host) return std::nullopt;
-            t.image = &TopLevelOf(w)->host->image;
-            const QPoint windowOrigin = OriginInTopLevel(w);
-            const QPoint clientOrigin = windowOrigin + ClientRectInWindow(w).topLeft();
-            t.origin = d->wholeWindow ? windowOrigin : clientOrigin;
-            t.clip = VisibleRegion(w, !d->wholeWindow);
-            if (d->paintRegion) t.clip &= d->paintRegion->translated(clientOrigin);
-            break;
-        }
-    }
-    if (d->state.clip) t.clip &= d->state.clip->translated(t.origin);
+    auto t = ResolveLogical(dc);
+    if (t) t->clip = ScaledRegion(t->clip, t->scale);
     return t;
 }
 
-QPoint ToImage(const Target& t, int x, int y) { return ToDevice(t.dc->state, x, y) + t.origin; }
+QPoint ToLogicalImage(const Target& t, int x, int y) { return ToDevice(t.dc->state, x, y) + t.origin; }
+
+QPoint ToImage(const Target& t, int x, int y) { return ScaledPoint(ToLogicalImage(t, x, y), t.scale); }
+
+QRect ToLogicalImageRect(const Target& t, int left, int top, int right, int bottom) {
+    return DeviceRect(t.dc->state, left, top, right, bottom).translated(t.origin);
+}
 
 QRect ToImageRect(const Target& t, int left, int top, int right, int bottom) {
-    return DeviceRect(t.dc->state, left, top, right, bottom).translated(t.origin);
+    return ToPixels(t, ToLogicalImageRect(t, left, top, right, bottom));
+}
+
+QRect LogicalImageRect(const Target& t) { return LogicalBounds(t.image->rect(), t.scale); }
+
+QRect ToPixels(const Target& t, const QRect& logicalImageRect) { return ScaledRect(logicalImageRect, t.scale); }
+
+QRegion ToPixels(const Target& t, const QRegion& logicalImageArea) { return ScaledRegion(logicalImageArea, t.scale); }
+
+QPoint ToLogicalPixel(const Target& t, int x, int y) {
+    return QPoint(LogicalCoordinate(x, t.scale), LogicalCoordinate(y, t.scale));
 }
 
 void Present(const Target& t, const QRect& imageArea) {

@@ -1,5 +1,6 @@
 // Bevelled edges, frame controls (push buttons, check boxes, scroll arrows) and focus
-// rectangles, in the classic colours.
+// rectangles, in the classic colours. Shapes are laid out in logical image coordinates and
+// painted on the image pixels they cover, so their lines are as wide as the device ratio.
 #include "windowing/FrameDrawing.h"
 #include "windowing/SystemMetrics.h"
 #include "windowing/internal/RasterOps.h"
@@ -12,7 +13,7 @@ struct BorderColors {
 
 void Paint(Target& t, const QRegion& area, int sysColor) {
     const QRgb color = t.mono ? SnapMono(ToRgb(GetSysColor(sysColor))) : ToRgb(GetSysColor(sysColor));
-    ForEachPixel(t, area, [&](int, int, QRgb& pixel) { pixel = color; });
+    ForEachPixel(t, ToPixels(t, area), [&](int, int, QRgb& pixel) { pixel = color; });
 }
 
 // One pixel wide on the given sides; the bottom-right colour owns the two far corners.
@@ -42,7 +43,7 @@ BorderColors InnerColors(UINT edge, UINT flags) {
     return {(flags & BF_SOFT) ? COLOR_BTNSHADOW : COLOR_3DDKSHADOW, COLOR_3DLIGHT};
 }
 
-// Draws the edge on an image rectangle and returns what is left inside it.
+// Draws the edge on a rectangle and returns what is left inside it.
 QRect Edge(Target& t, QRect r, UINT edge, UINT flags) {
     const UINT sides = flags & BF_RECT;
     if (edge & BDR_OUTER) r = DrawBorder(t, r, OuterColors(edge, flags), sides);
@@ -109,9 +110,9 @@ void CheckBox(Target& t, QRect r, UINT state) {
 BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags) {
     auto t = ResolveTarget(dc);
     if (!t || !rect) return FALSE;
-    const QRect r = ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
+    const QRect r = ToLogicalImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
     const QRect inside = Edge(*t, r, edge, flags);
-    Present(*t, r);
+    Present(*t, ToPixels(*t, r));
     if (flags & BF_ADJUST) {
         rect->left += inside.left() - r.left();
         rect->top += inside.top() - r.top();
@@ -124,7 +125,7 @@ BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags) {
 BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state) {
     auto t = ResolveTarget(dc);
     if (!t || !rect) return FALSE;
-    const QRect r = ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
+    const QRect r = ToLogicalImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
     if (type == DFC_SCROLL) {
         ScrollButton(*t, r, state);
     } else if (type == DFC_BUTTON && (state & 0x1F) == DFCS_BUTTONPUSH) {
@@ -135,18 +136,19 @@ BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state) {
     } else {
         return FALSE;
     }
-    Present(*t, r);
+    Present(*t, ToPixels(*t, r));
     return TRUE;
 }
 
 BOOL DrawFocusRect(HDC dc, const RECT* rect) {
     auto t = ResolveTarget(dc);
     if (!t || !rect) return FALSE;
-    const QRect r = ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
+    const QRect r = ToLogicalImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
     const QPoint o = t->origin;
-    ForEachPixel(*t, QRegion(r) - r.adjusted(1, 1, -1, -1), [&](int x, int y, QRgb& pixel) {
-        if (((x - o.x() + y - o.y()) & 1) == 0) pixel = 0xFF000000u | (~pixel & RgbMask);
+    ForEachPixel(*t, ToPixels(*t, QRegion(r) - r.adjusted(1, 1, -1, -1)), [&](int x, int y, QRgb& pixel) {
+        const QPoint at = ToLogicalPixel(*t, x, y) - o;
+        if (((at.x() + at.y()) & 1) == 0) pixel = 0xFF000000u | (~pixel & RgbMask);
     });
-    Present(*t, r);
+    Present(*t, ToPixels(*t, r));
     return TRUE;
 }

@@ -48,6 +48,10 @@ struct HostState {
     bool fixedSize = false;
     // The client area inside the window manager's frame, on the screen.
     RECT geometry;
+    // The screen's device pixel ratio that the window's image is made for, and the image's
+    // size in its own pixels (the whole window, frame included).
+    double ratio = 1;
+    SIZE imageSize{};
 };
 // False when the window is not top-level.
 BOOL GetHostState(HWND hwnd, HostState* state);

@@ -10,6 +10,7 @@
 #include "windowing/Host.h"
 #include "windowing/Input.h"
 #include "windowing/internal/CaretState.h"
+#include "windowing/internal/DeviceScale.h"
 #include "windowing/internal/HostWidget.h"
 #include "windowing/internal/InputTranslation.h"
 #include "windowing/internal/WindowSystem.h"
@@ -122,14 +123,17 @@ BOOL SaveWindowImage(HWND hwnd, const std::string& path) {
     if (!w) return FALSE;
     WindowData* top = TopLevelOf(w);
     if (!top->host) return FALSE;
+    // In the image's own pixels: at a device pixel ratio above 1 the picture is larger than the window.
+    const qreal ratio = top->host->ratio;
     QImage shot = top->host->image.copy();
     const QRect caret = CaretRectInTopLevel(true);
     if (!caret.isEmpty() && TopLevelOf(Sys().caret->owner) == top) {
         QPainter p(&shot);
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        p.fillRect(caret, Qt::white);
+        p.fillRect(ScaledRect(caret, ratio), Qt::white);
     }
-    return shot.copy(QRect(OriginInTopLevel(w), w->rect.size())).save(QString::fromStdString(path), "PNG");
+    return shot.copy(ScaledRect(QRect(OriginInTopLevel(w), w->rect.size()), ratio))
+        .save(QString::fromStdString(path), "PNG");
 }
 
 BOOL GetHostState(HWND hwnd, HostState* state) {
@@ -153,5 +157,7 @@ BOOL GetHostState(HWND hwnd, HostState* state) {
     state->fixedSize = host->minimumSize() == host->maximumSize();
     const QRect g = host->geometry();
     state->geometry = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    state->ratio = host->ratio;
+    state->imageSize = SIZE{host->image.width(), host->image.height()};
     return TRUE;
 }

@@ -14,6 +14,7 @@
 #include "windowing/internal/Activation.h"
 #include "windowing/internal/CaretState.h"
 #include "windowing/internal/CursorTable.h"
+#include "windowing/internal/DeviceScale.h"
 #include "windowing/internal/InputContext.h"
 #include "windowing/internal/InputTranslation.h"
 #include "windowing/internal/NonClient.h"
@@ -64,7 +65,7 @@ WindowData* TransientParentOf(const WindowData* w) {
 }
 }  // namespace
 
-HostWidget::HostWidget(WindowData* w) : QWidget(nullptr), window(w) {
+HostWidget::HostWidget(WindowData* w) : QWidget(nullptr), window(w), ratio(devicePixelRatio()) {
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -86,7 +87,7 @@ QPoint HostWidget::ImageOffset() const {
 
 QPoint HostWidget::ToImage(QPointF widgetPoint) const { return widgetPoint.toPoint() + ImageOffset(); }
 
-void HostWidget::UpdateImageArea(const QRect& area) { update(area.translated(-ImageOffset())); }
+void HostWidget::UpdateImageArea(const QRect& area) { update(LogicalBounds(area, ratio).translated(-ImageOffset())); }
 
 Qt::WindowFlags HostFlagsFor(DWORD style, DWORD exStyle) {
     Qt::WindowFlags flags = Qt::Window;
@@ -163,8 +164,9 @@ void HostWidget::Sync() {
     const QRect client = PlacedGeometry(window->rect.marginsRemoved(frame));
     ApplySizeLimits(client.size());
     if (geometry() != client) setGeometry(client);
-    if (image.size() != window->rect.size()) {
-        QImage resized(window->rect.size(), QImage::Format_RGB32);
+    const QSize pixels = ScaledRect(QRect(QPoint(0, 0), window->rect.size()), ratio).size();
+    if (image.size() != pixels) {
+        QImage resized(pixels, QImage::Format_RGB32);
         resized.fill(Qt::white);
         QPainter p(&resized);
         p.drawImage(0, 0, image);
@@ -202,11 +204,35 @@ void HostWidget::BringToFront() {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
 }
 
+void HostWidget::FollowDevicePixelRatio() {
+    const qreal screenRatio = devicePixelRatio();
+    if (!window || screenRatio == ratio || screenRatio <= 0) return;
+    ratio = screenRatio;
+    // What was drawn at the old ratio is not kept: the whole window paints again.
+    image = QImage();
+    Sync();
+    InvalidateWholeWindow(window);
+}
+
+bool HostWidget::event(QEvent* e) {
+    if (e->type() == QEvent::ScreenChangeInternal) FollowDevicePixelRatio();
+    return QWidget::event(e);
+}
+
 void HostWidget::paintEvent(QPaintEvent* e) {
+    FollowDevicePixelRatio();
     QPainter p(this);
+    // Shown 1:1: a view of the image from the frame's inner corner on, which knows its ratio,
+    // lands each of its pixels on one device pixel.
+    const QPoint from = ScaledPoint(ImageOffset(), ratio);
+    if (QRect(QPoint(0, 0), image.size()).contains(from)) {
+        QImage view(image.scanLine(from.y()) + from.x() * int(sizeof(QRgb)), image.width() - from.x(),
+                    image.height() - from.y(), image.bytesPerLine(), image.format());
+        view.setDevicePixelRatio(ratio);
+        p.setClipRect(e->rect());
+        p.drawImage(QPointF(0, 0), view);
+    }
     p.translate(-ImageOffset());
-    const QRect area = e->rect().translated(ImageOffset());
-    p.drawImage(area, image, area);
     const QRect caret = CaretRectInTopLevel(false);
     if (!caret.isEmpty() && Sys().caret->owner && TopLevelOf(Sys().caret->owner) == window) {
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);

@@ -6,11 +6,13 @@ std::optional<QRgb> BrushPixel(const BrushObject* brush, const Target& t, int x,
     const DcState& s = t.dc->state;
     QRgb color = ToRgb(brush->brush.lbColor);
     if (!brush->pattern.isNull()) {
-        // Patterns line up with the brush origin in device coordinates.
+        // Patterns line up with the brush origin in device coordinates; a pattern's pixel covers
+        // a logical pixel.
         const int w = brush->pattern.width();
         const int h = brush->pattern.height();
-        const int px = ((x - t.origin.x() - s.brushOrg.x()) % w + w) % w;
-        const int py = ((y - t.origin.y() - s.brushOrg.y()) % h + h) % h;
+        const QPoint at = ToLogicalPixel(t, x, y) - t.origin - s.brushOrg;
+        const int px = (at.x() % w + w) % w;
+        const int py = (at.y() % h + h) % h;
         const QRgb bit = brush->pattern.pixel(px, py);
         if (brush->brush.lbStyle == BS_HATCHED) {
             if ((bit & RgbMask) != 0) {

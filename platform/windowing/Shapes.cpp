@@ -1,5 +1,7 @@
 // Lines, shapes, fills and pixels. Pens and brushes go through the DC's binary raster
-// operation pixel by pixel, so XOR drawing is exact; each pixel is touched once.
+// operation pixel by pixel, so XOR drawing is exact; each pixel is touched once. Lines and
+// shapes are laid out in logical image coordinates; each logical pixel they cover paints the
+// image pixels under it.
 #include <QPainter>
 #include <QPolygon>
 #include <vector>
@@ -47,7 +49,7 @@ PenObject* PenOf(const Target& t) {
     return pen && pen->pen.lopnStyle != PS_NULL ? pen : nullptr;
 }
 
-// A polyline in image coordinates, each segment without its end point; dashed pens leave
+// A polyline in logical image coordinates, each segment without its end point; dashed pens leave
 // gaps that an opaque background fills with the background colour.
 void Stroke(Target& t, const std::vector<QPoint>& points) {
     PenObject* pen = PenOf(t);
@@ -58,8 +60,8 @@ void Stroke(Target& t, const std::vector<QPoint>& points) {
     // Only what can reach the image matters: the masks and the stepping stay within it (the
     // segments of a wide pen are clipped to where they can still touch it), so a line with
     // far-away ends or a huge pen costs no more than one across the image.
-    const QRect reach =
-        width > 1 ? t.image->rect() : t.image->rect().adjusted(-width - 2, -width - 2, width + 2, width + 2);
+    const QRect image = LogicalImageRect(t);
+    const QRect reach = width > 1 ? image : image.adjusted(-width - 2, -width - 2, width + 2, width + 2);
     // The points' bounds widened by the pen, taken in 64 bits: points from a file may lie at
     // the ends of the int range.
     qint64 left = points.front().x(), top = points.front().y(), right = left, bottom = top;
@@ -126,12 +128,12 @@ void Stroke(Target& t, const std::vector<QPoint>& points) {
     }
     PaintMaskWithPen(t, lineMask, bounds.topLeft(), pen->pen.lopnColor);
     if (t.dc->state.bkMode == OPAQUE) PaintMaskWithPen(t, gapMask, bounds.topLeft(), t.dc->state.bkColor);
-    Present(t, bounds);
+    Present(t, ToPixels(t, bounds));
 }
 
 std::vector<QPoint> ImagePoints(const Target& t, const POINT* points, int count) {
     std::vector<QPoint> out;
-    for (int i = 0; i < count; ++i) out.push_back(ToImage(t, points[i].x, points[i].y));
+    for (int i = 0; i < count; ++i) out.push_back(ToLogicalImage(t, points[i].x, points[i].y));
     return out;
 }
 
@@ -150,7 +152,7 @@ void FillAndOutline(Target& t, QRect bounds, Draw&& draw, const std::vector<QPoi
     PenObject* pen = PenOf(t);
     // The masks cover only the part of the shape that lies on the image, so a shape with
     // far-away corners costs no more than one the size of the image.
-    const QRect area = bounds & t.image->rect();
+    const QRect area = bounds & LogicalImageRect(t);
     if (area.isEmpty()) {
         if (pen && ring) Stroke(t, *ring);
         return;
@@ -183,7 +185,7 @@ void FillAndOutline(Target& t, QRect bounds, Draw&& draw, const std::vector<QPoi
     PaintMaskWithBrush(t, fill, area.topLeft(), t.dc->state.brush.as<BrushObject>());
     if (pen && !ring) PaintMaskWithPen(t, outline, area.topLeft(), pen->pen.lopnColor);
     if (pen && ring) Stroke(t, *ring);
-    Present(t, bounds);
+    Present(t, ToPixels(t, bounds));
 }
 
 // Brush fills that ignore the raster mode (FillRect, FrameRect).
@@ -213,7 +215,7 @@ BOOL LineTo(HDC dc, int x, int y) {
     auto t = ResolveTarget(dc);
     if (!t) return FALSE;
     const QPoint from = t->dc->state.position;
-    Stroke(*t, {ToImage(*t, from.x(), from.y()), ToImage(*t, x, y)});
+    Stroke(*t, {ToLogicalImage(*t, from.x(), from.y()), ToLogicalImage(*t, x, y)});
     t->dc->state.position = QPoint(x, y);
     return TRUE;
 }
@@ -244,12 +246,12 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     auto t = ResolveTarget(dc);
     if (!t) return FALSE;
-    const QRect r =
-        ToImageRect(*t, std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom));
+    const QRect r = ToLogicalImageRect(*t, std::min(left, right), std::min(top, bottom), std::max(left, right),
+                                       std::max(top, bottom));
     if (r.isEmpty()) return TRUE;
     PenObject* pen = PenOf(*t);
     // Without a pen the filled area is one pixel smaller on the right and bottom.
-    const QRect inside = (pen ? r.adjusted(1, 1, -1, -1) : r.adjusted(0, 0, -1, -1)) & t->image->rect();
+    const QRect inside = (pen ? r.adjusted(1, 1, -1, -1) : r.adjusted(0, 0, -1, -1)) & LogicalImageRect(*t);
     if (!inside.isEmpty()) {
         QImage fill = NewMask(inside.size());
         fill.fill(Qt::white);
@@ -258,15 +260,15 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     if (pen) {
         Stroke(*t, {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft(), r.topLeft()});
     }
-    Present(*t, r);
+    Present(*t, ToPixels(*t, r));
     return TRUE;
 }
 
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
     auto t = ResolveTarget(dc);
     if (!t) return FALSE;
-    const QRect r =
-        ToImageRect(*t, std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom));
+    const QRect r = ToLogicalImageRect(*t, std::min(left, right), std::min(top, bottom), std::max(left, right),
+                                       std::max(top, bottom));
     if (r.width() < 2 || r.height() < 2) return TRUE;
     const QRect shape(QPoint(0, 0), r.size() - QSize(1, 1));
     FillAndOutline(
@@ -286,8 +288,8 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
     auto t = ResolveTarget(dc);
     BrushObject* b = ResolveBrush(brush);
     if (!t || !rect || !b) return 0;
-    const QRect r = ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
-    CopyBrush(*t, QRegion(r) - r.adjusted(1, 1, -1, -1), b);
+    const QRect r = ToLogicalImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
+    CopyBrush(*t, ToPixels(*t, QRegion(r) - r.adjusted(1, 1, -1, -1)), b);
     return 1;
 }
 
@@ -298,13 +300,13 @@ BOOL InvertRect(HDC dc, const RECT* rect) {
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
     auto t = ResolveTarget(dc);
     if (!t) return CLR_INVALID;
-    const QPoint p = ToImage(*t, x, y);
+    const QRect p = ToPixels(*t, QRect(ToLogicalImage(*t, x, y), QSize(1, 1)));
     COLORREF result = CLR_INVALID;
-    ForEachPixel(*t, QRegion(QRect(p, p)), [&](int, int, QRgb& pixel) {
+    ForEachPixel(*t, QRegion(p), [&](int, int, QRgb& pixel) {
         pixel = t->mono ? SnapMono(ToRgb(color)) : ToRgb(color);
         result = ToColorref(pixel);
     });
-    Present(*t, QRect(p, p));
+    Present(*t, p);
     return result;
 }
 

@@ -21,21 +21,24 @@ void FillBackground(Target& t, const QRect& area) {
     ForEachPixel(t, area, [&](int, int, QRgb& pixel) { pixel = bk; });
 }
 
-// One line at its cell's top-left (image coordinates), with the character at `underline`
-// (an index into the line, or -1) underlined.
+// One line at its cell's top-left (logical image coordinates), with the character at
+// `underline` (an index into the line, or -1) underlined. The font keeps its logical metrics and
+// is drawn at the image's scale, so text on a high-density image gets finer, not blockier.
 void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, bool opaque) {
     const QFont font = FontOf(t);
     const QFontMetrics fm(font);
     // A line wholly beyond the image cannot show; placed there (a file can say so) its extent
     // would not even fit in int coordinates.
+    const QRect image = LogicalImageRect(t);
     const qint64 right = qint64(cell.x()) + fm.horizontalAdvance(line);
     const qint64 bottom = qint64(cell.y()) + fm.height() + 2;
-    if (cell.x() >= t.image->width() || cell.y() >= t.image->height() || right <= 0 || bottom <= 0) return;
+    if (cell.x() >= image.width() || cell.y() >= image.height() || right <= 0 || bottom <= 0) return;
     const QRect area(cell, QSize(fm.horizontalAdvance(line), fm.height()));
-    if (opaque) FillBackground(t, area);
+    if (opaque) FillBackground(t, ToPixels(t, area));
     {
         QPainter p(t.image);
         p.setClipRegion(t.clip);
+        p.scale(t.scale, t.scale);
         p.setFont(font);
         p.setPen(Ink(t, t.dc->state.textColor));
         p.drawText(cell + QPoint(0, fm.ascent()), line);
@@ -47,7 +50,7 @@ void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, 
             p.fillRect(QRect(cell.x() + x, y, w, std::max(1, fm.lineWidth())), Ink(t, t.dc->state.textColor));
         }
     }
-    Present(t, area.adjusted(0, 0, 0, 2));
+    Present(t, ToPixels(t, area.adjusted(0, 0, 0, 2)));
 }
 
 struct Line {
@@ -101,7 +104,7 @@ BOOL TextOut(HDC dc, int x, int y, std::string_view text) {
     if (!t) return FALSE;
     const QString s = Decode(text);
     const QFontMetrics fm(FontOf(*t));
-    QPoint cell = ToImage(*t, x, y);
+    QPoint cell = ToLogicalImage(*t, x, y);
     const UINT align = t->dc->state.textAlign;
     if ((align & TA_CENTER) == TA_CENTER)
         cell.rx() -= fm.horizontalAdvance(s) / 2;
@@ -126,7 +129,7 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, std::strin
         }
         if (options & ETO_CLIPPED) t->clip &= r;
     }
-    DrawLine(*t, ToImage(*t, x, y), Decode(text), -1,
+    DrawLine(*t, ToLogicalImage(*t, x, y), Decode(text), -1,
              !(rect && (options & ETO_OPAQUE)) && t->dc->state.bkMode == OPAQUE);
     return TRUE;
 }
@@ -210,7 +213,7 @@ int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
             x = rect->left + (width - lineWidth) / 2;
         else if (format & DT_RIGHT)
             x = rect->right - lineWidth;
-        DrawLine(*t, ToImage(*t, x, top + int(i) * lineHeight), lines[i].text, lines[i].underline, opaque);
+        DrawLine(*t, ToLogicalImage(*t, x, top + int(i) * lineHeight), lines[i].text, lines[i].underline, opaque);
     }
     return (single && (format & (DT_VCENTER | DT_BOTTOM))) ? top + total - rect->top : total;
 }

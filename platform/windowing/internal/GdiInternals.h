@@ -151,17 +151,31 @@ int RegionTypeOf(const QRegion& r);
 DcState DefaultState();
 std::unique_ptr<GdiObject> NewFontObject(const LOGFONT& lf);
 
-// Where a DC draws: the image, where the DC's device origin lies in it, and what may be touched.
+// Where a DC draws: the image, where the DC's device origin lies in it (in logical units), what
+// may be touched (in image pixels) and how many image pixels make one logical pixel: the
+// screen's device pixel ratio for a window's image, 1 for bitmaps and the screen DC.
 struct Target {
     DeviceContextData* dc = nullptr;
     QImage* image = nullptr;
     QPoint origin;
     QRegion clip;
     bool mono = false;
+    qreal scale = 1;
 };
 std::optional<Target> ResolveTarget(HDC dc);
-// Logical point to image point.
+// Logical point to its place in the image in logical units ("logical image coordinates").
+QPoint ToLogicalImage(const Target& t, int x, int y);
+// Logical point to image pixel (the top-left pixel of the ones it covers).
 QPoint ToImage(const Target& t, int x, int y);
+// Logical rectangle to logical image coordinates / to the image pixels it covers.
+QRect ToLogicalImageRect(const Target& t, int left, int top, int right, int bottom);
 QRect ToImageRect(const Target& t, int left, int top, int right, int bottom);
+// The image's rectangle in logical image coordinates.
+QRect LogicalImageRect(const Target& t);
+// Logical image coordinates to the image pixels they cover.
+QRect ToPixels(const Target& t, const QRect& logicalImageRect);
+QRegion ToPixels(const Target& t, const QRegion& logicalImageArea);
+// The logical image pixel that an image pixel belongs to.
+QPoint ToLogicalPixel(const Target& t, int x, int y);
 // Shows what was drawn on a window DC.
 void Present(const Target& t, const QRect& imageArea);

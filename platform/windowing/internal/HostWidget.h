@@ -17,9 +17,11 @@ public:
 
     // Null once the window is gone or no longer top-level.
     WindowData* window;
-    // The whole window rectangle, frame included; the widget shows the part inside the
-    // window manager's frame.
+    // The whole window rectangle, frame included, at `ratio` pixels per logical pixel; the
+    // widget shows the part inside the window manager's frame.
     QImage image;
+    // The device pixel ratio of the screen the window is on, as the image was made for it.
+    qreal ratio = 1;
 
     // Brings flags, geometry, title and visibility in line with the window.
     void Sync();
@@ -49,6 +51,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -59,6 +62,8 @@ private:
     QRect PlacedGeometry(const QRect& client) const;
     void WatchFrame();
     void FrameMayHaveChanged();
+    // Makes the image anew when the screen's device pixel ratio differs from its own.
+    void FollowDevicePixelRatio();
     QPoint ToImage(QPointF widgetPoint) const;
     Qt::WindowFlags FFlags;
     bool FSyncing = false;

@@ -61,11 +61,14 @@ void ForEachPixel(Target& t, const QRegion& area, Fn&& fn) {
     }
 }
 
-// The same for the pixels a mask covers (alpha not 0); the mask's (0, 0) lies at `origin`.
+// The same for the image pixels a mask covers (alpha not 0). The mask is in logical image
+// coordinates with its (0, 0) at `origin`; each of its pixels covers the image pixels of one
+// logical pixel.
 template <typename Fn>
 void ForEachMaskPixel(Target& t, const QImage& mask, QPoint origin, Fn&& fn) {
-    ForEachPixel(t, QRegion(QRect(origin, mask.size())), [&](int x, int y, QRgb& pixel) {
-        if (qAlpha(mask.pixel(x - origin.x(), y - origin.y())) != 0) fn(x, y, pixel);
+    ForEachPixel(t, ToPixels(t, QRect(origin, mask.size())), [&](int x, int y, QRgb& pixel) {
+        const QPoint at = ToLogicalPixel(t, x, y) - origin;
+        if (qAlpha(mask.pixel(at.x(), at.y())) != 0) fn(x, y, pixel);
     });
 }
 
@@ -73,5 +76,5 @@ void ForEachMaskPixel(Target& t, const QImage& mask, QPoint origin, Fn&& fn) {
 void PaintMaskWithPen(Target& t, const QImage& mask, QPoint origin, COLORREF color);
 // Brush with the DC's binary raster operation over a mask.
 void PaintMaskWithBrush(Target& t, const QImage& mask, QPoint origin, const BrushObject* brush);
-// A blank mask for a rectangle of the image.
+// A blank mask for a rectangle of the image, in logical image coordinates.
 QImage NewMask(QSize size);
