@@ -14,6 +14,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FL
 cmake --build "$build" --target inspector_bench ours_peer qt_peer wx_peer
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 QT_QPA_PLATFORM=offscreen "$build/bench/inspector_bench" "$@"
+# Drawing is finer on a denser screen: the paint figure again with each window's image at twice the size.
+echo "at device pixel ratio 2:"
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build/bench/inspector_bench" --benchmark_filter=paint
 [[ ${PEERS:-1} == 0 ]] && exit 0
 if [[ -z ${DISPLAY:-} ]]; then
   # A free display number, written by the server once it is ready.
