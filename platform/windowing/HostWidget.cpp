@@ -87,7 +87,13 @@ QPoint HostWidget::ImageOffset() const {
 
 QPoint HostWidget::ToImage(QPointF widgetPoint) const { return widgetPoint.toPoint() + ImageOffset(); }
 
-void HostWidget::UpdateImageArea(const QRect& area) { update(LogicalBounds(area, ratio).translated(-ImageOffset())); }
+void HostWidget::UpdateImageArea(const QRect& area) {
+    QRect logical = LogicalBounds(area, ratio).translated(-ImageOffset());
+    // At a fractional ratio Qt rounds a logical area's corner and size apart, which can leave
+    // out a device pixel on an edge: one logical pixel more on each side covers it.
+    if (ratio != std::floor(ratio)) logical.adjust(-1, -1, 1, 1);
+    update(logical);
+}
 
 Qt::WindowFlags HostFlagsFor(DWORD style, DWORD exStyle) {
     Qt::WindowFlags flags = Qt::Window;
