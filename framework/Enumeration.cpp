@@ -9,19 +9,28 @@
 
 namespace {
 
-// Whether property `prop` of `first` can be offered for a selection of `count` objects,
-// judged by a probe editor of class `editorClass` for `first` alone.
-bool Acceptable(PPropInfo prop, TPersistent* first, int count, TPropertyEditorClass editorClass,
-                TFormDesigner* designer) {
+// The probe editor of class `editorClass` for `first` alone when property `prop` of `first`
+// can be offered for a selection of `count` objects; null when it cannot.
+std::unique_ptr<TPropertyEditor> AcceptingProbe(PPropInfo prop, TPersistent* first, int count,
+                                                TPropertyEditorClass editorClass, TFormDesigner* designer) {
     std::unique_ptr<TPropertyEditor> probe = editorClass->Create(designer, 1);
     probe->SetInstanceEntry(0, first, prop);
     probe->Initialize();
-    if (!prop->HasRead()) return false;
+    if (!prop->HasRead()) return nullptr;
     // An object-valued property without write access still shows its sub-properties.
-    if (prop->PropType->Kind != tkClass && !prop->HasWrite()) return false;
-    if (count > 1 && !probe->GetAttributes().Contains(paMultiSelect)) return false;
-    return probe->CanReadValue();
+    if (prop->PropType->Kind != tkClass && !prop->HasWrite()) return nullptr;
+    if (count > 1 && !probe->GetAttributes().Contains(paMultiSelect)) return nullptr;
+    if (!probe->CanReadValue()) return nullptr;
+    return probe;
 }
+
+// A kept property, its editor class and, for a selection of one, its probe: the editor the
+// enumeration hands over for it, which would be made the same way again.
+struct TFound {
+    PPropInfo Prop;
+    TPropertyEditorClass EditorClass;
+    std::unique_ptr<TPropertyEditor> Probe;
+};
 
 }  // namespace
 
@@ -33,14 +42,16 @@ void EnumerateCommonProperties(const TComponentList* selection, TypeKindSet kind
     const int count = selection->Count();
 
     TPropInfoList candidates(first, kinds);
-    // The editor classes of the kept candidates, last first; the editors below reuse them.
-    std::vector<std::pair<PPropInfo, TPropertyEditorClass>> found;
+    // The kept candidates, last first; the editors below reuse their lookups (and probes).
+    std::vector<TFound> found;
     for (int i = candidates.Count() - 1; i >= 0; --i) {
         const TPropertyEditorClass editorClass = FindEditorClass(candidates.Items(i), first);
-        if (editorClass == nullptr || !Acceptable(candidates.Items(i), first, count, editorClass, designer))
+        std::unique_ptr<TPropertyEditor> probe =
+            editorClass == nullptr ? nullptr : AcceptingProbe(candidates.Items(i), first, count, editorClass, designer);
+        if (probe == nullptr)
             candidates.Delete(i);
         else
-            found.emplace_back(candidates.Items(i), editorClass);
+            found.push_back({candidates.Items(i), editorClass, count == 1 ? std::move(probe) : nullptr});
     }
 
     std::vector<TPropInfoList> lists;
@@ -52,9 +63,13 @@ void EnumerateCommonProperties(const TComponentList* selection, TypeKindSet kind
     // Every list now holds the same properties in the same order, a part of those found.
     auto lookup = found.rbegin();
     for (int i = 0; i < candidates.Count(); ++i) {
-        while (lookup->first != candidates.Items(i)) ++lookup;
-        const TPropertyEditorClass editorClass = lookup->second;
-        std::unique_ptr<TPropertyEditor> editor = editorClass->Create(designer, count);
+        while (lookup->Prop != candidates.Items(i)) ++lookup;
+        if (lookup->Probe != nullptr) {
+            // Asked again, as a new editor would be: the callbacks before may have changed it.
+            if (lookup->Probe->CanReadValue()) proc(std::move(lookup->Probe));
+            continue;
+        }
+        std::unique_ptr<TPropertyEditor> editor = lookup->EditorClass->Create(designer, count);
         bool givenUp = false;
         for (int j = 0; j < count && !givenUp; ++j) {
             TPersistent* object = selection->Items(j);

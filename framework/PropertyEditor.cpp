@@ -1,6 +1,7 @@
 #include "framework/PropertyEditor.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/Component.h"
 #include "core/Strings.h"
@@ -17,8 +18,7 @@ TPropertyEditorClass TPropertyEditor::StaticEditorClass() {
 }
 
 TPropertyEditor::TPropertyEditor(TFormDesigner* designer, int instanceCount)
-    : TPropertyEditor(designer,
-                      std::make_shared<std::vector<TInstProp>>(static_cast<size_t>(std::max(instanceCount, 0))),
+    : TPropertyEditor(designer, std::make_shared<TInstProp[]>(static_cast<size_t>(std::max(instanceCount, 0))),
                       instanceCount) {}
 
 TPropertyEditor::TPropertyEditor(TFormDesigner* designer, TInstances instances, int instanceCount)
@@ -59,7 +59,12 @@ void TPropertyEditor::Initialize() {}
 void TPropertyEditor::SetValue(const std::string&) {}
 
 void TPropertyEditor::SetInstanceEntry(int index, TPersistent* instance, PPropInfo prop) {
-    FInstances->at(static_cast<size_t>(index)) = TInstProp{instance, prop};
+    FInstances[CheckedIndex(index)] = TInstProp{instance, prop};
+}
+
+size_t TPropertyEditor::CheckedIndex(int index) const {
+    if (index < 0 || index >= FInstanceCount) throw std::out_of_range("no instance entry " + std::to_string(index));
+    return static_cast<size_t>(index);
 }
 
 int32_t TPropertyEditor::GetOrdValueAt(int index) const {
@@ -110,7 +115,7 @@ void TPropertyEditor::SetMethodValue(const TMethod& value) {
 void TPropertyEditor::Modified() { FDesigner->Modified(); }
 
 bool TPropertyEditor::CanReadValue() {
-    for (const TInstProp& e : *FInstances) {
+    for (const TInstProp& e : Entries()) {
         // The class reference answers as a dynamic_cast would, at a fraction of its cost.
         if (e.Instance == nullptr || !e.Instance->InheritsFrom(TComponent::StaticClass())) continue;
         if (!static_cast<TComponent*>(e.Instance)->ComponentStyle().Contains(csCheckPropAvail)) continue;

@@ -1,8 +1,10 @@
 #pragma once
 // The property editor base: one editor stands for one published property of one or more
 // selected objects, turns its value into text and back, and reports changes to a designer.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,9 +40,9 @@ struct TInstProp {
     TPersistent* Instance = nullptr;
     PPropInfo PropDescriptor = nullptr;
 };
-// The instance entries of an editor. Shared, because set element editors use the entries of
-// the set editor that made them and may outlive it.
-using TInstances = std::shared_ptr<std::vector<TInstProp>>;
+// The instance entries of an editor, one allocation for the lot. Shared, because set element
+// editors use the entries of the set editor that made them and may outlive it.
+using TInstances = std::shared_ptr<TInstProp[]>;
 
 class TPropertyEditor;
 using TPropertyEditorClassInfo = TEditorClassInfo<TPropertyEditor, TFormDesigner*, int>;
@@ -139,12 +141,17 @@ protected:
     // Calls `write` for every entry, entry 0 first, then Modified once.
     template <class Write>
     void WriteEach(Write write) {
-        for (TInstProp& entry : *FInstances) write(entry);
+        for (TInstProp& entry : Entries()) write(entry);
         Modified();
     }
 
 private:
-    const TInstProp& Entry(int index) const { return FInstances->at(static_cast<size_t>(index)); }
+    std::span<TInstProp> Entries() const {
+        return {FInstances.get(), static_cast<size_t>(std::max(FInstanceCount, 0))};
+    }
+    // `index` as an array index; throws std::out_of_range outside the entries.
+    size_t CheckedIndex(int index) const;
+    const TInstProp& Entry(int index) const { return FInstances[CheckedIndex(index)]; }
 
     TFormDesigner* FDesigner;
     TInstances FInstances;

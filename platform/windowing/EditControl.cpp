@@ -33,6 +33,11 @@ struct EditState {
     std::size_t limit = NoLimit;
     bool focused = false;
     bool tracking = false;
+    // The boundaries last measured and the text they belong to: caret, scrolling and painting
+    // ask for them several times per change, and measuring costs one shaping per character.
+    // Forgotten when the font changes.
+    mutable std::u32string measuredText;
+    mutable std::vector<int> measured;
 };
 
 ControlStates<EditState>& States() {
@@ -51,10 +56,12 @@ RECT DefaultFormat(HWND hwnd) {
 }
 
 // The x offset of every character boundary from the start of the text.
-std::vector<int> Boundaries(HWND hwnd, const EditState& s) {
-    ControlDC dc(hwnd, s.font, ControlDC::Use::Measure);
+const std::vector<int>& Boundaries(HWND hwnd, const EditState& s) {
     const std::u32string& text = s.buffer.Text();
-    std::vector<int> x(text.size() + 1, 0);
+    if (!s.measured.empty() && s.measuredText == text) return s.measured;
+    ControlDC dc(hwnd, s.font, ControlDC::Use::Measure);
+    std::vector<int>& x = s.measured;
+    x.assign(text.size() + 1, 0);
     std::string prefix;
     for (std::size_t i = 0; i < text.size(); ++i) {
         prefix += ToUtf8(std::u32string_view(&text[i], 1));
@@ -62,6 +69,7 @@ std::vector<int> Boundaries(HWND hwnd, const EditState& s) {
         GetTextExtentPoint32(dc.Get(), prefix, &size);
         x[i + 1] = size.cx;
     }
+    s.measuredText = text;
     return x;
 }
 
@@ -344,6 +352,7 @@ LRESULT Handle(HWND hwnd, EditState& s, UINT msg, WPARAM wParam, LPARAM lParam) 
             ScrollToCaret(hwnd, s);
             return 0;
         case WM_SETFONT:
+            s.measured.clear();
             if (s.focused) MakeCaret(hwnd, s);
             SetFormat(hwnd, s, s.customFormat ? &s.format : nullptr, lParam != 0);
             return 0;
