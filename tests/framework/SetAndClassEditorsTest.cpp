@@ -72,8 +72,9 @@ TEST_F(SetAndClassEditorsTest, ElementChangeKeepsEachObjectsOtherElements) {
     EXPECT_EQ(second.Letters, (TLetters{leB, leC}));
     EXPECT_EQ(Designer.ModifiedCount, 2);
 
-    auto entries = std::make_shared<std::vector<TInstProp>>(
-        std::vector<TInstProp>{{&first, GetPropInfo(&first, "Letters")}, {&second, GetPropInfo(&second, "Letters")}});
+    TInstances entries = std::make_shared<TInstProp[]>(2);
+    entries[0] = {&first, GetPropInfo(&first, "Letters")};
+    entries[1] = {&second, GetPropInfo(&second, "Letters")};
     TSetElementProperty beyondBit31(&Designer, 40, 2, entries);
     beyondBit31.SetValue("true");
     EXPECT_EQ(beyondBit31.GetValue(), "false");

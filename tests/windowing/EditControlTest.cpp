@@ -202,6 +202,25 @@ TEST_F(EditControlTest, ScrollsToKeepTheCaretInsideTheFormattingRectangle) {
     EXPECT_EQ(SendMessage(edit, EM_POSFROMCHAR, WPARAM(end + 1), 0), -1);
 }
 
+// Character positions are measured once per text; a longer text and a new font are measured again.
+TEST_F(EditControlTest, PositionsFollowTheTextAndANewFont) {
+    HWND edit = NewEdit();
+    const auto x = [&](int index) { return GET_X_LPARAM(SendMessage(edit, EM_POSFROMCHAR, WPARAM(index), 0)); };
+    Type("WW");
+    const int two = x(2);
+    Type("WW");
+    EXPECT_EQ(x(2), two);
+    EXPECT_GT(x(4), two);
+    const int fourWide = x(4) - x(0);
+    LOGFONT large;
+    large.lfHeight = -40;
+    HFONT big = CreateFontIndirect(&large);
+    SendMessage(edit, WM_SETFONT, reinterpret_cast<WPARAM>(big), TRUE);
+    EXPECT_GT(x(4) - x(0), fourWide);
+    SendMessage(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    DeleteObject(big);
+}
+
 TEST_F(EditControlTest, FocusNotificationsAndFontAnswer) {
     HWND a = NewEdit();
     HWND b = Add(WC_EDIT, ES_AUTOHSCROLL, {20, 60, 300, 84}, 9, "", WS_EX_CLIENTEDGE);
