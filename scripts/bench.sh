@@ -28,6 +28,6 @@ if [[ -z ${DISPLAY:-} ]]; then
   export DISPLAY=":$(head -1 "$build/xvfb.display")"
 fi
 echo
-echo "beside other toolkits' grids (wall time; goal: at most half the faster peer's time)"
+echo "beside other toolkits' grids (processor time; goal: at most half the faster peer's time)"
 python3 "$root/bench/peers/compare.py" --ours "$build/bench/ours_peer" --qt "$build/bench/qt_peer" \
   --wx "$build/bench/wx_peer" --plot "$root/bench/peers.png"

@@ -1,7 +1,7 @@
 #include "PeerLoop.h"
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <iostream>
 #include <sstream>
@@ -9,10 +9,15 @@
 
 namespace {
 
-double Seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+// Processor time of the whole process (a toolkit may draw on other threads). On a machine
+// shared with other work, wall time swung these figures by three times. What a display server
+// does for a program is not counted: that leaves out part of the X11 toolkit's drawing.
+double Seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
-// Wall time: another toolkit's drawing may go on in a display server, which the time of this
-// process would not count.
 double TimeStep(TPeerGrid& grid, const std::string& step, int count) {
     static int changes = 0;
     double total = 0;

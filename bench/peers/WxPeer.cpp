@@ -1,5 +1,5 @@
 // The rows shown in wxWidgets' property grid, through its public interface, on GTK. Each paint
-// waits for the X server to finish drawing, so that its share is counted too.
+// waits for the X server to finish drawing before the next step starts.
 #include <X11/Xlib.h>
 #include <wx/app.h>
 #include <wx/frame.h>
