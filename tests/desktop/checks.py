@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the demo program on a real desktop: under openbox on an X server, or as a native
-Wayland client of Weston. Usage: checks.py PROGRAM openbox|weston OUT_DIR
+Wayland client of Weston, or under openbox on a screen at a scale of 2.
+Usage: checks.py PROGRAM openbox|weston|openbox-scale2 OUT_DIR
 
 Prints one line per check and exits non-zero when any fails; screenshots and the program's
 output stay in OUT_DIR.
@@ -11,6 +12,7 @@ import sys
 import time
 
 from desktop import INSPECTOR_TITLE, SCREEN, Session, wait_for
+from scale_checks import x11_scale_checks
 
 # The main window's layout: its outer rectangle and the controls in its client area.
 FORM = (192, 108, 447, 283)
@@ -229,10 +231,16 @@ def weston_checks(c):
 def main():
     program, kind, out_dir = sys.argv[1:4]
     os.makedirs(out_dir, exist_ok=True)
-    with Session(program, kind, out_dir) as session:
+    scaled = kind == "openbox-scale2"
+    with Session(program, "openbox" if scaled else kind, out_dir, scale=2 if scaled else 1) as session:
         c = Checks(session)
         try:
-            (x11_checks if kind == "openbox" else weston_checks)(c)
+            if scaled:
+                x11_scale_checks(c, FORM, CONTROLS, INSPECTOR_SIZE)
+            elif kind == "openbox":
+                x11_checks(c)
+            else:
+                weston_checks(c)
         except (AssertionError, subprocess.CalledProcessError) as e:
             c.check("the session ran to its end", False, str(e))
         session.screenshot("end")

@@ -109,8 +109,10 @@ def free_display():
 class Session:
     """An X server with openbox, or Weston inside an X server, and the demo program in it."""
 
-    def __init__(self, program, kind, out_dir):
-        self.program, self.kind, self.out_dir = program, kind, out_dir
+    def __init__(self, program, kind, out_dir, scale=1):
+        self.program, self.kind, self.out_dir, self.scale = program, kind, out_dir, scale
+        # The screen keeps its logical size: at a scale of 2 it has twice the device pixels.
+        self.screen = (SCREEN[0] * scale, SCREEN[1] * scale)
         self.processes = []
         self.display = free_display()
         self.env = dict(os.environ, DISPLAY=self.display)
@@ -126,7 +128,7 @@ class Session:
         return p
 
     def __enter__(self):
-        self.start("Xvfb", ["Xvfb", self.display, "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"])
+        self.start("Xvfb", ["Xvfb", self.display, "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp"])
         wait_for(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
                                         capture_output=True).returncode == 0, 20, "the X server")
         program_env = dict(self.env, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime)
@@ -135,6 +137,8 @@ class Session:
             wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root", check=False), 20,
                      "the window manager")
             program_env["QT_QPA_PLATFORM"] = "xcb"
+            if self.scale != 1:
+                program_env["QT_SCALE_FACTOR"] = str(self.scale)
         else:
             weston_env = dict(self.env, XDG_RUNTIME_DIR=self.runtime)
             self.start("weston", ["weston", "--backend=x11-backend.so", f"--width={SCREEN[0]}",

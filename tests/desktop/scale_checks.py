@@ -1,0 +1,62 @@
+"""Checks of the demo program under openbox on a screen at a device pixel ratio above 1: the
+windows keep their logical places and sizes, clicks in device pixels reach the controls under
+them, and text is drawn at device resolution, not as an enlarged copy of the 1x picture."""
+import time
+
+from desktop import INSPECTOR_TITLE, wait_for
+
+
+def near(got, want, slack):
+    return all(abs(g - w) <= slack for g, w in zip(got, want))
+
+
+def doubled_share(shot, area, scale):
+    """The least share, over the ways the device pixels can group into scale x scale blocks,
+    of the blocks with a dark pixel that are not one colour throughout. A copy enlarged from
+    the 1x picture has a grouping where every block is one colour: the share is 0."""
+    left, top, right, bottom = area
+    least = 1.0
+    for dy in range(scale):
+        for dx in range(scale):
+            inked = mixed = 0
+            for y in range(top + dy, bottom - scale + 1, scale):
+                for x in range(left + dx, right - scale + 1, scale):
+                    block = [shot.pixel(x + i, y + j) for j in range(scale) for i in range(scale)]
+                    if any(sum(p) < 150 for p in block):
+                        inked += 1
+                        mixed += len(set(block)) > 1
+            least = min(least, mixed / inked if inked else 0.0)
+    return least
+
+
+def x11_scale_checks(c, form_layout, controls, inspector_size):
+    s, k = c.s, c.s.scale
+    form = s.window("Form1")
+    inspector = s.window(INSPECTOR_TITLE)
+    time.sleep(1)
+    # The window manager's frames are device pixels the program rounds to logical ones, so
+    # an outer edge may lie up to one logical pixel off.
+    want_form = tuple(v * k for v in form_layout)
+    c.check(f"main window's frame where its layout puts it, at scale {k}", near(s.outer_rect(form), want_form, k),
+            f"{s.outer_rect(form)}, wanted {want_form}")
+    ix, iy, iw, ih = s.outer_rect(inspector)
+    ax, ay, aw, ah = s.work_area()
+    c.check(f"inspector's frame in the work area's bottom-right corner at its logical size, at scale {k}",
+            near((ix + iw, iy + ih, iw, ih), (ax + aw, ay + ah, inspector_size[0] * k, inspector_size[1] * k), k),
+            f"frame {(ix, iy, iw, ih)}, work area {(ax, ay, aw, ah)}")
+
+    fx, fy, _, _ = s.client_rect(form)
+    client = s.client_rect(inspector)
+    grid = (client[0] + 4 * k, client[1] + 60 * k, client[0] + client[2] - 20 * k, client[1] + client[3] - 8 * k)
+    for name, (x, y, w, h), cls in controls:
+        s.click(fx + (x + w // 2) * k, fy + (y + h // 2) * k)
+        try:
+            wait_for(lambda: s.title(inspector) == cls, 5, f"the inspector titled {cls}")
+        except AssertionError:
+            pass
+        c.check(f"a click on {name} at scale {k} inspects it", s.title(inspector) == cls,
+                f"title {s.title(inspector)!r}")
+    shot = s.screenshot(f"scale-{k}")
+    share = doubled_share(shot, grid, k)
+    c.check(f"the inspector's text is drawn at device resolution at scale {k}", share > 0.3,
+            f"{share:.2f} of the inked {k}x{k} blocks hold more than one colour")
