@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Runs the desktop checks many times in a row on the release build: under openbox, and as a
-# native Wayland client of Weston. A fault that shows once in ten runs shows here.
-# Usage: scripts/desktop-runs.sh [RUNS] [SESSION...]   (default: 50 runs, openbox and weston)
+# native Wayland client of Weston, and under openbox at a scale of 2. A fault that shows once in
+# ten runs shows here.
+# Usage: scripts/desktop-runs.sh [RUNS] [SESSION...]   (default: 50 runs of openbox, weston and
+# openbox-scale2)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs=${1:-50}
 shift || true
 sessions=("$@")
-((${#sessions[@]})) || sessions=(openbox weston)
+((${#sessions[@]})) || sessions=(openbox weston openbox-scale2)
 bash "$root/scripts/setup.sh"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
