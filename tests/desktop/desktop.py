@@ -99,13 +99,6 @@ class Screenshot:
             f.write(subprocess.run(["pnmtopng"], input=ppm, check=True, capture_output=True).stdout)
 
 
-def free_display():
-    n = 140
-    while os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
-        n += 1
-    return f":{n}"
-
-
 class Session:
     """An X server with openbox, or Weston inside an X server, and the demo program in it."""
 
@@ -114,8 +107,8 @@ class Session:
         # The screen keeps its logical size: at a scale of 2 it has twice the device pixels.
         self.screen = (SCREEN[0] * scale, SCREEN[1] * scale)
         self.processes = []
-        self.display = free_display()
-        self.env = dict(os.environ, DISPLAY=self.display)
+        self.display = None  # chosen by the X server when it starts
+        self.env = dict(os.environ)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.config = tempfile.mkdtemp(prefix="desktop-config-")
         self.runtime = tempfile.mkdtemp(prefix="desktop-runtime-")
@@ -127,8 +120,23 @@ class Session:
         self.processes.append(p)
         return p
 
+    def start_x_server(self):
+        # The server picks a free display number itself: sessions of other test runs on the
+        # machine cannot take the same one between a check and the start.
+        reader, writer = os.pipe()
+        self.processes.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(writer), "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten",
+             "tcp"], pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(writer)
+        with os.fdopen(reader) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            raise AssertionError("the X server did not start")
+        self.display = f":{number}"
+        self.env["DISPLAY"] = self.display
+
     def __enter__(self):
-        self.start("Xvfb", ["Xvfb", self.display, "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp"])
+        self.start_x_server()
         wait_for(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
                                         capture_output=True).returncode == 0, 20, "the X server")
         program_env = dict(self.env, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime)
