@@ -136,12 +136,20 @@ class Session:
         self.env["DISPLAY"] = self.display
 
     def __enter__(self):
+        # A session that fails to start stops what it started: the with-statement would not.
+        try:
+            return self.start_session()
+        except BaseException:
+            self.__exit__()
+            raise
+
+    def start_session(self):
         self.start_x_server()
         wait_for(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
                                         capture_output=True).returncode == 0, 20, "the X server")
         program_env = dict(self.env, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime)
         if self.kind == "openbox":
-            self.start("openbox", ["openbox"])
+            self.start("openbox", ["openbox"], log="openbox.log")
             wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root", check=False), 20,
                      "the window manager")
             program_env["QT_QPA_PLATFORM"] = "xcb"
