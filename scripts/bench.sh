@@ -21,7 +21,7 @@ QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build/bench/inspector_bench" --ben
 if [[ -z ${DISPLAY:-} ]]; then
   # A free display number, written by the server once it is ready.
   rm -f "$build/xvfb.display"
-  Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$build/xvfb.display" 2>/dev/null &
+  Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$build/xvfb.display" 2>/dev/null &
   xvfb=$!
   trap 'kill "$xvfb"' EXIT
   for _ in $(seq 100); do [[ -s $build/xvfb.display ]] && break; sleep 0.1; done

@@ -122,11 +122,13 @@ class Session:
 
     def start_x_server(self):
         # The server picks a free display number itself: sessions of other test runs on the
-        # machine cannot take the same one between a check and the start.
+        # machine cannot take the same one between a check and the start. Without -noreset it
+        # resets when its last client leaves, and a client connecting meanwhile is refused: the
+        # window manager, started right after the check that the server answers, was at times.
         reader, writer = os.pipe()
         self.processes.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(writer), "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten",
-             "tcp"], pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            ["Xvfb", "-displayfd", str(writer), "-noreset", "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24",
+             "-nolisten", "tcp"], pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         os.close(writer)
         with os.fdopen(reader) as numbers:
             number = numbers.readline().strip()
