@@ -39,9 +39,12 @@ void TPropList::Sort(const std::function<int(const TPropObject&, const TPropObje
 TPropObject::TPropObject(TPropObject* parent, const std::string& name, std::unique_ptr<TPropertyEditor> editor)
     : Editor(std::move(editor)), Name(name) {
     Indent = parent != nullptr ? parent->Indent + IndentStep : 0;
+    // The text just read is the editor's value (no override is reached from a constructor), so
+    // the check-box decision reuses it rather than reading the property a second time; the
+    // text is tested before the editor's class, which costs more and rarely matters.
     ValueText = GetValueText();
-    const std::string v = UpperCase(Editor->GetValue());
-    IsBoolean = dynamic_cast<TStringProperty*>(Editor.get()) == nullptr && (v == "TRUE" || v == "FALSE");
+    IsBoolean = (SameText(ValueText, "TRUE") || SameText(ValueText, "FALSE")) &&
+                dynamic_cast<TStringProperty*>(Editor.get()) == nullptr;
 }
 
 void TPropObject::GetValueText(std::string& text) { text = Editor->GetValue(); }
@@ -71,4 +74,4 @@ bool TPropObject::UpdateValueText() {
     return true;
 }
 
-bool TPropObject::IsTrue() { return UpperCase(Editor->GetValue()) == "TRUE"; }
+bool TPropObject::IsTrue() { return SameText(Editor->GetValue(), "TRUE"); }

@@ -49,7 +49,38 @@ public:
 private:
     std::vector<std::string>& FLog;
 };
+// Answers a fixed value text and counts how often it was asked.
+class TCountingEditor : public TPropertyEditor {
+public:
+    explicit TCountingEditor(std::string value) : TPropertyEditor(nullptr, 1), FValue(std::move(value)) {}
+    std::string GetValue() override {
+        ++Reads;
+        return FValue;
+    }
+    int Reads = 0;
+
+private:
+    std::string FValue;
+};
 }  // namespace
+
+TEST_F(Rows, BuildingReadsTheValueOnceForTextAndCheckBox) {
+    const struct {
+        std::string value;
+        bool boolean;
+    } cases[] = {{"True", true}, {"FALSE", true}, {"false", true}, {"Truth", false}, {"", false}, {"1", false}};
+    for (const auto& c : cases) {
+        auto editor = std::make_unique<TCountingEditor>(c.value);
+        TCountingEditor* counted = editor.get();
+        TPropObject row(nullptr, "P", std::move(editor));
+        EXPECT_EQ(counted->Reads, 1) << c.value;
+        EXPECT_EQ(row.ValueText, c.value);
+        EXPECT_EQ(row.IsBoolean, c.boolean) << c.value;
+        // The image is picked from the value as it is now.
+        EXPECT_EQ(row.IsTrue(), c.value == "True") << c.value;
+        EXPECT_EQ(counted->Reads, 2) << c.value;
+    }
+}
 
 TEST_F(Rows, BooleanIsDecidedOnceFromTheEditorAndTheValue) {
     TSample sample(nullptr);
