@@ -334,6 +334,8 @@ void HostWidget::GeometryChangedByHost() {
     const QMargins frame = Framed(window) ? ManagedFrame(window->style, window->exStyle) : QMargins();
     const QRect outer = geometry().marginsAdded(frame);
     if (outer == window->rect) return;
+    qCDebug(lcFrames) << "window" << windowTitle() << "placed by the host:" << geometry() << "outer" << outer << "was"
+                      << window->rect;
     HostEventScope scope;
     WindowData* w = window;
     Guarded([&] {

@@ -6,6 +6,8 @@
 #include "windowing/internal/NonClient.h"
 #include "windowing/internal/WindowSystem.h"
 
+Q_LOGGING_CATEGORY(lcFrames, "oi.frames", QtWarningMsg)
+
 namespace {
 // The style bits that decide what a window manager draws around a window.
 std::pair<DWORD, DWORD> FrameKind(DWORD style, DWORD exStyle) {
@@ -24,13 +26,18 @@ QMargins ManagedFrame(DWORD style, DWORD exStyle) {
     if (auto it = frames.find(kind); it != frames.end()) return it->second;
     // Asked once per kind; where nobody can tell, the frame is learned when a window shows.
     const bool fixedSize = !(style & WS_THICKFRAME);
-    return frames[kind] = ProbeManagedFrame(HostFlagsFor(style, exStyle), fixedSize).value_or(QMargins());
+    const std::optional<QMargins> probed = ProbeManagedFrame(HostFlagsFor(style, exStyle), fixedSize);
+    qCDebug(lcFrames) << "frame of styles" << Qt::hex << style << exStyle << "asked:" << probed.value_or(QMargins())
+                      << (probed ? "answered" : "no answer");
+    return frames[kind] = probed.value_or(QMargins());
 }
 
 bool LearnManagedFrame(DWORD style, DWORD exStyle, const QMargins& frame) {
     // A window shows without a frame until the window manager has framed it: no frame
     // tells nothing.
     if (frame.isNull() || ManagedFrame(style, exStyle) == frame) return false;
+    qCDebug(lcFrames) << "frame of styles" << Qt::hex << style << exStyle << "learned:" << frame << "was"
+                      << ManagedFrame(style, exStyle);
     Sys().managedFrames[FrameKind(style, exStyle)] = frame;
     return true;
 }

@@ -149,7 +149,9 @@ class Session:
         self.start_x_server()
         wait_for(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
                                         capture_output=True).returncode == 0, 20, "the X server")
-        program_env = dict(self.env, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime)
+        # The program's log then tells where a window's frame and place came from.
+        program_env = dict(self.env, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime,
+                           QT_LOGGING_RULES="oi.frames.debug=true")
         if self.kind == "openbox":
             self.start("openbox", ["openbox"], log="openbox.log")
             wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root", check=False), 20,

@@ -1,7 +1,12 @@
 #pragma once
 // The non-client area: borders and scroll bars around the client area.
+#include <QLoggingCategory>
 #include <QMargins>
 #include "windowing/WinTypes.h"
+
+// What the window manager's frames were taken to be, and the moves and sizes it made:
+// QT_LOGGING_RULES="oi.frames.debug=true" traces them.
+Q_DECLARE_LOGGING_CATEGORY(lcFrames)
 
 // A top-level window with a caption gets its caption and frame from the host's window
 // manager: its window rectangle is its outer rectangle, frame included, and the frame is
