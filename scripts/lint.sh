@@ -14,17 +14,15 @@ fail() {
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 
-if ! clang-format --dry-run --Werror "${sources[@]}" 2>/tmp/lint-format.$$; then
-    grep -E '^[^ ].*error:' /tmp/lint-format.$$ | sed 's/^/lint: not formatted: /' >&2
+if ! report=$(clang-format --dry-run --Werror "${sources[@]}" 2>&1); then
+    grep -E '^[^ ].*error:' <<<"$report" | sed 's/^/lint: not formatted: /' >&2
     fail "run: git ls-files '*.cpp' '*.h' | xargs clang-format -i"
 fi
-rm -f /tmp/lint-format.$$
 
 # forbid FOLDER PATTERN WHY: no file under FOLDER may have an #include line matching PATTERN.
 forbid() {
     local folder=$1 pattern=$2 why=$3 hits
-    hits=$(git grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*$pattern" -- "$folder" ':(glob)**/*.cpp' \
-        ':(glob)**/*.h' 2>/dev/null | grep -E "^$folder" || true)
+    hits=$(git grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*$pattern" -- "$folder/*.cpp" "$folder/*.h" || true)
     if [[ -n $hits ]]; then
         while IFS= read -r hit; do fail "$why: $hit"; done <<<"$hits"
     fi
