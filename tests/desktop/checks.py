@@ -41,7 +41,8 @@ class Checks:
 
     def grid_area(self, client):
         x, y, w, h = client
-        return (x + 4, y + 60, x + w - 20, y + h - 8)
+        k = self.s.scale
+        return (x + 4 * k, y + 60 * k, x + w - 20 * k, y + h - 8 * k)
 
     def drop_down_button(self, area):
         """The in-place editor (left, top, right, bottom) and a point inside the button at

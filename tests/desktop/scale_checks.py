@@ -47,7 +47,7 @@ def x11_scale_checks(c, form_layout, controls, inspector_size):
 
     fx, fy, _, _ = s.client_rect(form)
     client = s.client_rect(inspector)
-    grid = (client[0] + 4 * k, client[1] + 60 * k, client[0] + client[2] - 20 * k, client[1] + client[3] - 8 * k)
+    grid = c.grid_area(client)
     for name, (x, y, w, h), cls in controls:
         s.click(fx + (x + w // 2) * k, fy + (y + h // 2) * k)
         try:
