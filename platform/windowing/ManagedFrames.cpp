@@ -35,9 +35,10 @@ QMargins ManagedFrame(DWORD style, DWORD exStyle) {
 bool LearnManagedFrame(DWORD style, DWORD exStyle, const QMargins& frame) {
     // A window shows without a frame until the window manager has framed it: no frame
     // tells nothing.
-    if (frame.isNull() || ManagedFrame(style, exStyle) == frame) return false;
-    qCDebug(lcFrames) << "frame of styles" << Qt::hex << style << exStyle << "learned:" << frame << "was"
-                      << ManagedFrame(style, exStyle);
+    if (frame.isNull()) return false;
+    const QMargins known = ManagedFrame(style, exStyle);
+    if (known == frame) return false;
+    qCDebug(lcFrames) << "frame of styles" << Qt::hex << style << exStyle << "learned:" << frame << "was" << known;
     Sys().managedFrames[FrameKind(style, exStyle)] = frame;
     return true;
 }
