@@ -4,6 +4,53 @@
 #include "core/TextCase.h"
 #include "windowing/Windows.h"
 
+// A painted image at one scale: the picture with its transparent pixels black, and a
+// monochrome mask with those pixels white. Each image has bitmaps of its own: painted at a
+// logical offset that falls between device pixels, a picture would come out differently.
+struct TImageList::TScaledImage {
+    TScaledImage(int width, int height, double scale)
+        : Image(CreateScaledBitmap(width, height, 32, scale)),
+          Mask(CreateScaledBitmap(width, height, 1, scale)),
+          ImageDC(CreateCompatibleDC(nullptr)),
+          MaskDC(CreateCompatibleDC(nullptr)) {
+        SelectObject(ImageDC, Image);
+        SelectObject(MaskDC, Mask);
+    }
+    ~TScaledImage() {
+        DeleteDC(ImageDC);
+        DeleteDC(MaskDC);
+        DeleteObject(Image);
+        DeleteObject(Mask);
+    }
+    TScaledImage(const TScaledImage&) = delete;
+    TScaledImage& operator=(const TScaledImage&) = delete;
+
+    void Paint(int width, int height, const TPainted& painted) {
+        {
+            TCanvas canvas;
+            canvas.SetHandle(ImageDC);
+            canvas.Brush().SetColor(painted.MaskColor);
+            canvas.FillRect({0, 0, width, height});
+            painted.Paint(canvas);
+        }
+        // Colour to monochrome: the background colour becomes white, every other colour black.
+        SetBkColor(ImageDC, ColorToRGB(painted.MaskColor));
+        BitBlt(MaskDC, 0, 0, width, height, ImageDC, 0, 0, SRCCOPY);
+        // Monochrome to colour: white becomes the background colour, black the text colour;
+        // the picture keeps its pixels where the mask is black and turns black elsewhere.
+        SetBkColor(ImageDC, RGB(255, 255, 255));
+        SetTextColor(ImageDC, RGB(0, 0, 0));
+        BitBlt(ImageDC, 0, 0, width, height, MaskDC, 0, 0, kSourceErase);
+    }
+
+    // Destination AND NOT source.
+    static constexpr DWORD kSourceErase = 0x00220326;
+    HBITMAP Image;
+    HBITMAP Mask;
+    HDC ImageDC;
+    HDC MaskDC;
+};
+
 TImageList::TImageList(TComponent* owner)
     : TComponent(owner), FImages(std::make_unique<TBitmap>()), FMasks(std::make_unique<TBitmap>()) {}
 
@@ -20,6 +67,8 @@ void TImageList::Clear() {
     FCount = 0;
     FImages->Assign(nullptr);
     FMasks->Assign(nullptr);
+    FPainted.clear();
+    FScaled.clear();
 }
 
 int TImageList::AddWith(const TBitmap& image, const std::function<bool(int x, int y)>& transparent) {
@@ -34,6 +83,7 @@ int TImageList::AddWith(const TBitmap& image, const std::function<bool(int x, in
             FImages->Canvas().SetPixel(left + x, y, clear ? clBlack : source.GetPixel(x, y));
             FMasks->Canvas().SetPixel(left + x, y, clear ? clWhite : clBlack);
         }
+    FPainted.emplace_back();
     return FCount++;
 }
 
@@ -52,9 +102,43 @@ int TImageList::AddMasked(const TBitmap& image, TColor maskColor) {
     return AddWith(image, [&](int x, int y) { return ColorToRGB(canvas.GetPixel(x, y)) == key; });
 }
 
+int TImageList::AddPainted(TImagePainter paint, TColor maskColor) {
+    TBitmap image;
+    image.SetSize(FWidth, FHeight);
+    image.Canvas().Brush().SetColor(maskColor);
+    image.Canvas().FillRect({0, 0, FWidth, FHeight});
+    paint(image.Canvas());
+    const int index = AddMasked(image, maskColor);
+    FPainted.back() = {std::move(paint), maskColor};
+    return index;
+}
+
+const TImageList::TScaledImage& TImageList::ScaledImage(int index, double scale) const {
+    auto& images = FScaled[scale];
+    images.resize(size_t(FCount));
+    auto& image = images[size_t(index)];
+    if (!image) {
+        image = std::make_unique<TScaledImage>(FWidth, FHeight, scale);
+        image->Paint(FWidth, FHeight, FPainted[size_t(index)]);
+    }
+    return *image;
+}
+
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
     CheckListIndex(index, FCount);
     HDC dc = canvas.GetHandle();
+    const double scale = GetDeviceScale(dc);
+    if (scale > 1 && FPainted[size_t(index)].Paint) {
+        const TScaledImage& scaled = ScaledImage(index, scale);
+        // The monochrome mask lands as black where the image is opaque and white elsewhere.
+        const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
+        const COLORREF background = SetBkColor(dc, RGB(255, 255, 255));
+        BitBlt(dc, x, y, FWidth, FHeight, scaled.MaskDC, 0, 0, SRCAND);
+        BitBlt(dc, x, y, FWidth, FHeight, scaled.ImageDC, 0, 0, SRCPAINT);
+        SetTextColor(dc, text);
+        SetBkColor(dc, background);
+        return;
+    }
     // Black where the image is opaque, the canvas unchanged elsewhere; then the image on top.
     BitBlt(dc, x, y, FWidth, FHeight, FMasks->Canvas().GetHandle(), index * FWidth, 0, SRCAND);
     BitBlt(dc, x, y, FWidth, FHeight, FImages->Canvas().GetHandle(), index * FWidth, 0, SRCPAINT);

@@ -11,7 +11,9 @@
 //     MaskedBitmap = ':/images/checks.bmp'     // the colour of each image's bottom-left
 //   end                                        // pixel is transparent
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "core/Component.h"
 #include "graphics/Bitmap.h"
@@ -34,10 +36,18 @@ public:
     int Add(const TBitmap& image, const TBitmap* mask = nullptr);
     // Appends `image` with its pixels of `maskColor` transparent.
     int AddMasked(const TBitmap& image, TColor maskColor);
+    // Appends the image that `paint` draws on a Width x Height canvas filled with `maskColor`,
+    // its pixels of that colour transparent. On a screen with more pixels than logical units
+    // the list paints it again at that screen's resolution, so it stays as sharp as the rest.
+    using TImagePainter = std::function<void(TCanvas& canvas)>;
+    int AddPainted(TImagePainter paint, TColor maskColor);
     void Clear();
     // Draws image `index` with its top-left corner at (x, y); transparent pixels leave the
     // canvas as it was. Raises EListError for an index that is not there.
     void Draw(TCanvas& canvas, int x, int y, int index) const;
+
+    // A painted image at one device scale, made on first use.
+    struct TScaledImage;
 
     bool ReadLayoutValue(const std::string& name, const std::string& value) override;
 
@@ -45,6 +55,7 @@ private:
     void SetSize(int width, int height);
     int AddWith(const TBitmap& image, const std::function<bool(int x, int y)>& transparent);
     void AddStrip(const std::string& resource, bool masked);
+    const TScaledImage& ScaledImage(int index, double scale) const;
 
     int FWidth = 16;
     int FHeight = 16;
@@ -53,4 +64,12 @@ private:
     // others black.
     std::unique_ptr<TBitmap> FImages;
     std::unique_ptr<TBitmap> FMasks;
+    // Per image: how it is painted, with its mask colour (none for an image added whole).
+    struct TPainted {
+        TImagePainter Paint;
+        TColor MaskColor;
+    };
+    std::vector<TPainted> FPainted;
+    // By scale, then by index (none for an image added whole or not drawn at that scale yet).
+    mutable std::map<double, std::vector<std::unique_ptr<TScaledImage>>> FScaled;
 };

@@ -17,7 +17,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     auto d = ResolveTarget(dest);
     if (!d) return FALSE;
     const unsigned code = Rop3Code(rop);
-    const QRect area = Normalized(*d, x, y, width, height);
+    QRect area = Normalized(*d, x, y, width, height);
     // The source is sampled per destination pixel (nearest pixel, mirrored as the signs of the
     // sizes say), so that no source rectangle, however large, is ever copied out whole.
     const QImage* source = nullptr;
@@ -29,6 +29,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     const bool flipY = (height < 0) != (srcHeight < 0);
     bool srcMono = false;
     QRgb srcBk = 0;
+    qreal srcScale = 1;
     if (Rop3UsesSource(code)) {
         auto s = ResolveTarget(src);
         if (!s) return FALSE;
@@ -53,11 +54,19 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
             source = &overlapCopy;
         }
         srcMono = s->mono;
+        srcScale = s->scale;
         srcBk = ToRgb(s->dc->state.bkColor) & RgbMask;
     }
+    // Between images of one ratio, a copy at the same logical size moves the source's pixels
+    // one for one, so a picture looks the same wherever it lands; at a fractional ratio that
+    // can reach one pixel past where the destination rectangle's far edge rounds to.
+    const bool oneToOne =
+        source && !IsUnitScale(d->scale) && srcScale == d->scale && width == srcWidth && height == srcHeight;
+    if (oneToOne) area.setSize(QSize(srcW, srcH));
     // A plain copy of a colour picture onto a window at a fractional ratio is smoothed; at
     // whole ratios each source pixel becomes a block of whole pixels and stays sharp.
-    const bool smooth = source && code == Rop3Code(SRCCOPY) && !srcMono && !d->mono && d->scale != std::floor(d->scale);
+    const bool smooth =
+        !oneToOne && source && code == Rop3Code(SRCCOPY) && !srcMono && !d->mono && d->scale != std::floor(d->scale);
     auto position = [&](int px, int py) {
         int dx = px - area.left();
         int dy = py - area.top();
@@ -67,6 +76,10 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     };
     auto sample = [&](int px, int py) -> QRgb {
         const QPoint at = position(px, py);
+        if (oneToOne) {
+            const QPoint s = from + at;
+            return source->rect().contains(s) ? source->pixel(s) : 0;
+        }
         const qint64 sx = from.x() + (2 * qint64(at.x()) + 1) * srcW / (2 * qint64(area.width()));
         const qint64 sy = from.y() + (2 * qint64(at.y()) + 1) * srcH / (2 * qint64(area.height()));
         if (sx < 0 || sy < 0 || sx >= source->width() || sy >= source->height()) return 0;

@@ -1,9 +1,9 @@
 // Cursors: the standard shapes, custom monochrome cursors, and the current cursor that the
 // host under the mouse shows.
-#include <QBitmap>
-#include <QImage>
+#include <QPixmap>
 #include "windowing/Input.h"
 #include "windowing/internal/CursorTable.h"
+#include "windowing/internal/DeviceScale.h"
 #include "windowing/internal/HostWidget.h"
 #include "windowing/internal/WindowSystem.h"
 
@@ -26,12 +26,27 @@ bool StandardShape(int id, Qt::CursorShape& shape) {
 }
 
 bool Bit(const BYTE* plane, int rowBytes, int x, int y) { return plane[y * rowBytes + x / 8] & (0x80 >> (x % 8)); }
+
+// The cursor at a device pixel ratio: each logical pixel of a made cursor becomes a block of
+// whole device pixels, and the platform takes the hot spot in logical units.
+const QCursor& CursorAt(CursorData& c, qreal ratio) {
+    if (c.picture.isNull()) return c.cursor;
+    auto it = c.scaled.find(ratio);
+    if (it != c.scaled.end()) return it->second;
+    QImage image(ScaledEdge(c.picture.width(), ratio), ScaledEdge(c.picture.height(), ratio), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, c.picture.pixel(LogicalCoordinate(x, ratio), LogicalCoordinate(y, ratio)));
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return c.scaled.emplace(ratio, QCursor(pixmap, c.hotSpot.x(), c.hotSpot.y())).first->second;
+}
 }  // namespace
 
 void ShowCurrentCursor(HostWidget* host) {
     if (!host) return;
     CursorData* current = Table().current;
-    host->setCursor(current ? current->cursor : QCursor(Qt::BlankCursor));
+    host->setCursor(current ? CursorAt(*current, host->ratio) : QCursor(Qt::BlankCursor));
 }
 
 HCURSOR LoadCursor(HINSTANCE, int id) {
@@ -51,21 +66,19 @@ HCURSOR CreateCursor(HINSTANCE, int xHotSpot, int yHotSpot, int width, int heigh
     const int rowBytes = (width + 15) / 16 * 2;
     const auto* andBits = static_cast<const BYTE*>(andPlane);
     const auto* xorBits = static_cast<const BYTE*>(xorPlane);
-    // Qt's pair: bitmap 1 = black (or inverted where the mask is 0), mask 1 = drawn.
-    QImage bitmap(width, height, QImage::Format_Mono);
-    QImage mask(width, height, QImage::Format_Mono);
-    bitmap.fill(0);
-    mask.fill(0);
+    // A picture in colours rather than Qt's two planes, as only a picture can be shown at a
+    // device pixel ratio (and on Wayland at all). A pixel that would invert the screen under
+    // it is drawn black: a picture cannot invert.
+    auto cursor = std::make_unique<CursorData>();
+    cursor->picture = QImage(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool a = Bit(andBits, rowBytes, x, y);
             const bool b = Bit(xorBits, rowBytes, x, y);
-            bitmap.setPixel(x, y, a == b ? 1 : 0);
-            mask.setPixel(x, y, a ? 0 : 1);
+            cursor->picture.setPixel(x, y, a && !b ? 0x00000000u : (b && !a ? 0xFFFFFFFFu : 0xFF000000u));
         }
     }
-    auto cursor = std::make_unique<CursorData>();
-    cursor->cursor = QCursor(QBitmap::fromImage(bitmap), QBitmap::fromImage(mask), xHotSpot, yHotSpot);
+    cursor->hotSpot = QPoint(xHotSpot, yHotSpot);
     Table().custom.push_back(std::move(cursor));
     return Table().custom.back().get();
 }

@@ -42,7 +42,8 @@ std::optional<Target> ResolveLogical(HDC dc) {
             auto* b = d->state.bitmap.as<BitmapObject>();
             t.image = &b->image;
             t.mono = b->mono;
-            t.clip = QRegion(b->image.rect());
+            t.scale = b->scale;
+            t.clip = QRegion(QRect(QPoint(0, 0), LogicalSize(*b)));
             break;
         }
         case DcKind::Screen: t.image = &Gdi().screenImage; break;
@@ -148,6 +149,11 @@ void Present(const Target& t, const QRect& imageArea) {
     if (t.dc->kind != DcKind::Window) return;
     if (HostWidget* host = TopLevelOf(t.dc->window)->host.get())
         host->UpdateImageArea(imageArea.intersected(t.clip.boundingRect()));
+}
+
+double GetDeviceScale(HDC dc) {
+    const auto t = ResolveLogical(dc);
+    return t ? t->scale : 1.0;
 }
 
 HDC CreateCompatibleDC(HDC) {

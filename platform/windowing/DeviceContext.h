@@ -5,6 +5,9 @@
 // A memory DC starts with a 1x1 monochrome bitmap selected.
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
+// Image pixels per logical pixel of what the DC draws on: the screen's device pixel ratio for
+// a window, a scaled bitmap's scale, 1 otherwise (and for an unknown DC).
+double GetDeviceScale(HDC dc);
 // Returns the object it replaces (for a region: the region type, as an HGDIOBJ-sized value).
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 inline constexpr int OBJ_CURRENT_PEN = 1;

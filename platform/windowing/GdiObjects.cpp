@@ -126,7 +126,7 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap) {
     auto* source = LookupAs<BitmapObject>(bitmap, GdiKind::Bitmap);
     if (!source) return nullptr;
     auto b = SolidBrush(0, BS_PATTERN);
-    b->pattern = source->image.copy();
+    b->pattern = LogicalImage(*source);
     b->monoPattern = source->mono;
     return AddObject(std::move(b));
 }
@@ -191,8 +191,9 @@ int GetObject(HGDIOBJ object, int size, void* out) {
             if (out && size >= int(sizeof(BITMAP))) {
                 const auto* b = static_cast<BitmapObject*>(o);
                 BITMAP bm;
-                bm.bmWidth = b->image.width();
-                bm.bmHeight = b->image.height();
+                const QSize size = LogicalSize(*b);
+                bm.bmWidth = size.width();
+                bm.bmHeight = size.height();
                 bm.bmBitsPixel = b->mono ? 1 : 32;
                 bm.bmWidthBytes = b->mono ? (bm.bmWidth + 15) / 16 * 2 : bm.bmWidth * 4;
                 *static_cast<BITMAP*>(out) = bm;

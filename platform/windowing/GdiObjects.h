@@ -111,6 +111,11 @@ void SetFontSubstitution(FontSubstitution substitution);
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
 // Monochrome when the DC is a memory DC that holds a monochrome bitmap, otherwise colour.
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+// A bitmap of width x height logical pixels held at `scale` (at least 1) image pixels each,
+// for pictures made once per screen pixel ratio: drawing on it lands at that resolution, and
+// a copy onto a window of the same ratio moves its pixels one for one. Everything else reads
+// it in logical pixels, as an ordinary bitmap of its logical size. Null for a scale below 1.
+HBITMAP CreateScaledBitmap(int width, int height, UINT bitsPerPixel, double scale);
 // Copies the pixels in CreateBitmap's format of the bitmap; returns the byte count.
 LONG GetBitmapBits(HBITMAP bitmap, LONG size, void* bits);
 LONG SetBitmapBits(HBITMAP bitmap, DWORD size, const void* bits);

@@ -218,6 +218,7 @@ void HostWidget::FollowDevicePixelRatio() {
     image = QImage();
     Sync();
     InvalidateWholeWindow(window);
+    if (Sys().cursors && Sys().cursors->mouseHost == this) ShowCurrentCursor(this);
 }
 
 bool HostWidget::event(QEvent* e) {

@@ -48,8 +48,15 @@ struct BitmapObject : GdiObject {
     // RGB32; a monochrome bitmap holds only black and white pixels.
     QImage image;
     bool mono = false;
+    // Image pixels per logical pixel: 1, or the ratio of the screens the bitmap is made to be
+    // copied onto pixel for pixel.
+    qreal scale = 1;
     DeviceContextData* selectedIn = nullptr;
 };
+
+// A bitmap's size, and a copy of its pixels, with one pixel per logical pixel.
+QSize LogicalSize(const BitmapObject& b);
+QImage LogicalImage(const BitmapObject& b);
 
 struct RegionObject : GdiObject {
     RegionObject() : GdiObject(GdiKind::Region) {}
@@ -153,7 +160,8 @@ std::unique_ptr<GdiObject> NewFontObject(const LOGFONT& lf);
 
 // Where a DC draws: the image, where the DC's device origin lies in it (in logical units), what
 // may be touched (in image pixels) and how many image pixels make one logical pixel: the
-// screen's device pixel ratio for a window's image, 1 for bitmaps and the screen DC.
+// screen's device pixel ratio for a window's image, a scaled bitmap's scale, 1 for other
+// bitmaps and the screen DC.
 struct Target {
     DeviceContextData* dc = nullptr;
     QImage* image = nullptr;

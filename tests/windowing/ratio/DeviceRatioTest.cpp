@@ -1,7 +1,9 @@
 // Drawing on a window whose image is kept at the screen's device pixel ratio (run once per
 // ratio): the image's size, text at device resolution, lines and frames in whole device pixels,
 // XOR drawing that undoes itself, and reading back in logical units.
+#include <QGuiApplication>
 #include <QImage>
+#include <QWindow>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -253,4 +255,79 @@ TEST_F(DeviceRatioTest, ReadingBackAndTheMouseStayInLogicalUnits) {
     ASSERT_NE(child.Last(WM_LBUTTONDOWN), nullptr);
     EXPECT_EQ(PointOf(*child.Last(WM_LBUTTONDOWN)).x, 17);
     EXPECT_EQ(PointOf(*child.Last(WM_LBUTTONDOWN)).y, 23);
+}
+
+TEST_F(DeviceRatioTest, AScaledBitmapIsDrawnAtItsScaleAndCopiedOntoTheWindowPixelForPixel) {
+    Open(120, 60);
+    const double ratio = GetDeviceScale(dc);
+    EXPECT_EQ(ratio, Ratio());
+    // A diagonal, a frame and text: drawn once on the window, once on a bitmap at the window's
+    // scale that is then copied next to it. An even logical distance keeps both at the same
+    // place within the device pixels at 1.5 too.
+    constexpr int kWidth = 40, kHeight = 30, kCopyX = 60;
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateScaledBitmap(kWidth, kHeight, 32, ratio);
+    ASSERT_NE(bitmap, nullptr);
+    HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+    const auto draw = [&](HDC target, int x) {
+        HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+        RECT r{x, 0, x + kWidth, kHeight};
+        FillRect(target, &r, white);
+        HBRUSH red = CreateSolidBrush(Red);
+        FrameRect(target, &r, red);
+        DeleteObject(red);
+        MoveToEx(target, x + 2, 27, nullptr);
+        LineTo(target, x + 37, 3);
+        TextOut(target, x + 4, 8, "Ag");
+    };
+    draw(dc, 0);
+    draw(memory, 0);
+    BitBlt(dc, kCopyX, 0, kWidth, kHeight, memory, 0, 0, SRCCOPY);
+    const QImage shot = Shot("ratio-scaled-bitmap");
+    const QRect drawn = QRect(0, 0, Px(kWidth), Px(kHeight));
+    EXPECT_EQ(shot.copy(drawn.translated(Px(kCopyX), 0)), shot.copy(drawn));
+
+    // Everything but drawing sees the logical size and logical pixels.
+    BITMAP info{};
+    GetObject(bitmap, sizeof(info), &info);
+    EXPECT_EQ(info.bmWidth, kWidth);
+    EXPECT_EQ(info.bmHeight, kHeight);
+    EXPECT_EQ(GetBitmapBits(bitmap, 0, nullptr), kWidth * kHeight * 4);
+    for (const POINT p : {POINT{0, 0}, POINT{20, 15}, POINT{39, 29}, POINT{5, 10}})
+        EXPECT_EQ(GetPixel(memory, p.x, p.y), GetPixel(dc, p.x, p.y)) << p.x << "," << p.y;
+    std::vector<uint32_t> bits(kWidth * kHeight, 0x0000FF00);
+    EXPECT_EQ(SetBitmapBits(bitmap, DWORD(bits.size() * 4), bits.data()), LONG(bits.size() * 4));
+    EXPECT_EQ(GetPixel(memory, 39, 29), Green);
+    SelectObject(memory, oldBitmap);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    EXPECT_EQ(CreateScaledBitmap(10, 10, 32, 0.5), nullptr);
+}
+
+TEST_F(DeviceRatioTest, AMadeCursorIsShownAtTheWindowsRatioWithItsHotSpotInLogicalUnits) {
+    Open(100, 60);
+    // 16 x 4: a black row, a white row, two clear rows.
+    const BYTE andPlane[2 * 4] = {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
+    const BYTE xorPlane[2 * 4] = {0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00};
+    HCURSOR made = CreateCursor(nullptr, 5, 1, 16, 4, andPlane, xorPlane);
+    ASSERT_NE(made, nullptr);
+    UiDriver::MoveTo(top, {20, 20});
+    SetCursor(made);
+    const POINT screen = UiDriver::ToScreen(top, {20, 20});
+    QWindow* window = QGuiApplication::topLevelAt(QPoint(screen.x, screen.y));
+    ASSERT_NE(window, nullptr);
+    const QCursor shown = window->cursor();
+    EXPECT_EQ(shown.hotSpot(), QPoint(5, 1));
+    EXPECT_EQ(shown.pixmap().devicePixelRatio(), Ratio());
+    const QImage picture = shown.pixmap().toImage();
+    ASSERT_EQ(picture.size(), QSize(Px(16), Px(4)));
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb expected = y < Px(1) ? 0xFF000000u : (y < Px(2) ? 0xFFFFFFFFu : 0x00000000u);
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            ASSERT_EQ(qAlpha(expected) ? p : p & 0xFF000000u, expected) << x << "," << y;
+        }
+    }
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    EXPECT_TRUE(DestroyCursor(made));
 }
