@@ -21,7 +21,7 @@ CONTROLS = [("Button1", (8, 8, 75, 25), "TButton"), ("Panel1", (96, 8, 121, 65),
 INSPECTOR_SIZE = (220, 314)
 PICTURE_EDITOR = "Picture Editor"
 
-WHITE, FACE = (255, 255, 255), (192, 192, 192)
+WHITE, FACE, GRID_LINE = (255, 255, 255), (192, 192, 192), (128, 128, 128)
 FULL_SCREEN = (0, 0, SCREEN[0] - 1, SCREEN[1] - 1)
 # The house in Image1's picture is drawn in pure red, from this point of the picture on.
 RED = (255, 0, 0)
@@ -189,6 +189,28 @@ def settled_screen(s, timeout=20):
     return wait_for(still, timeout, "the screen to settle")
 
 
+def split_cursor_shows(c, shot, button):
+    """Over the divider the grid shows its split cursor, a picture the program makes: it
+    reaches well left of its hot spot, where the compositor's arrow does not. Weston draws
+    the cursor into its output, so the screen shows it."""
+    s = c.s
+    # The divider: the grey line left of the in-place editor, found leftwards from its button.
+    x, y = button
+    while x > 0 and not (shot.pixel(x, y) == GRID_LINE and shot.pixel(x - 1, y) == FACE):
+        x -= 1
+    hot = (x, y + 16)
+    s.x("xdotool", "mousemove", str(hot[0]), str(hot[1]))
+    time.sleep(0.5)
+    over = s.screenshot("weston-split-cursor")
+    s.x("xdotool", "mousemove", "5", "5")
+    time.sleep(0.5)
+    away = s.screenshot()
+    changed = [(x, y) for y in range(hot[1] - 20, hot[1] + 20) for x in range(hot[0] - 20, hot[0] + 20)
+               if over.pixel(x, y) != away.pixel(x, y)]
+    c.check("the divider shows the grid's split cursor", any(x <= hot[0] - 6 for x, _ in changed),
+            f"{len(changed)} pixels changed around the divider at {hot}")
+
+
 def weston_checks(c):
     s = c.s
     # Weston places the windows; find them on the screen by what they show. The inspector,
@@ -224,6 +246,7 @@ def weston_checks(c):
     cell, button = editor_and_button(shot, FULL_SCREEN, form)
     if not c.check("a click on Panel1 inspects it: its current row has a drop-down button", button is not None):
         return
+    split_cursor_shows(c, shot, button)
     s.click(*button)
     drop_down_opens_under_its_cell(c, settled_screen(s), cell, button)
     s.screenshot("weston-drop-down")
