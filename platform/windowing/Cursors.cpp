@@ -1,5 +1,6 @@
 // Cursors: the standard shapes, custom monochrome cursors, and the current cursor that the
 // host under the mouse shows.
+#include <QGuiApplication>
 #include <QPixmap>
 #include "windowing/Input.h"
 #include "windowing/internal/CursorTable.h"
@@ -28,7 +29,7 @@ bool StandardShape(int id, Qt::CursorShape& shape) {
 bool Bit(const BYTE* plane, int rowBytes, int x, int y) { return plane[y * rowBytes + x / 8] & (0x80 >> (x % 8)); }
 
 // The cursor at a device pixel ratio: each logical pixel of a made cursor becomes a block of
-// whole device pixels, and the platform takes the hot spot in logical units.
+// whole device pixels.
 const QCursor& CursorAt(CursorData& c, qreal ratio) {
     if (c.picture.isNull()) return c.cursor;
     auto it = c.scaled.find(ratio);
@@ -39,7 +40,11 @@ const QCursor& CursorAt(CursorData& c, qreal ratio) {
             image.setPixel(x, y, c.picture.pixel(LogicalCoordinate(x, ratio), LogicalCoordinate(y, ratio)));
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
-    return c.scaled.emplace(ratio, QCursor(pixmap, c.hotSpot.x(), c.hotSpot.y())).first->second;
+    // Qt's X11 platform takes a picture's hot spot in the picture's own pixels; the others take
+    // it in logical units and honour the pixmap's ratio.
+    const QPoint hot =
+        QGuiApplication::platformName() == QLatin1String("xcb") ? ScaledPoint(c.hotSpot, ratio) : c.hotSpot;
+    return c.scaled.emplace(ratio, QCursor(pixmap, hot.x(), hot.y())).first->second;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@ A session is an X server (Xvfb) with a window manager (openbox), or a Wayland co
 would; window positions and stacking come from the X server and the window manager's
 properties; pixels come from screenshots of the whole screen.
 """
+import ctypes
 import os
 import re
 import shutil
@@ -28,6 +29,39 @@ def wait_for(predicate, timeout, what):
             return value
         time.sleep(0.05)
     raise AssertionError(f"timed out waiting for {what}")
+
+
+class XFixesCursorImage(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+
+
+def cursor_image(display):
+    """The cursor the X server shows: (width, height, hot x, hot y) in device pixels, read
+    with the XFixes extension (screenshots leave the cursor out)."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    xfixes = ctypes.CDLL("libXfixes.so.3")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(XFixesCursorImage)
+    xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        raise AssertionError(f"cannot open the X display {display}")
+    try:
+        image = xfixes.XFixesGetCursorImage(connection)
+        if not image:
+            return None
+        c = image.contents
+        result = (c.width, c.height, c.xhot, c.yhot)
+        x11.XFree(image)
+        return result
+    finally:
+        x11.XCloseDisplay(connection)
 
 
 class Screenshot:
@@ -240,6 +274,9 @@ class Session:
     def key(self, *keys):
         self.x("xdotool", "key", "--delay", "60", *keys)
         time.sleep(0.3)
+
+    def cursor(self):
+        return cursor_image(self.display)
 
     def screenshot(self, name=None):
         shot = Screenshot(self.display)

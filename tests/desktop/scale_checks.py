@@ -5,6 +5,8 @@ import time
 
 from desktop import INSPECTOR_TITLE, wait_for
 
+GRID_LINE = (128, 128, 128)
+
 
 def near(got, want, slack):
     return all(abs(g - w) <= slack for g, w in zip(got, want))
@@ -27,6 +29,31 @@ def doubled_share(shot, area, scale):
                         mixed += len(set(block)) > 1
             least = min(least, mixed / inked if inked else 0.0)
     return least
+
+
+def divider_x(shot, grid):
+    """The first device column of the grid's divider: the leftmost grid-line column that runs
+    down most of the grid."""
+    left, top, right, bottom = grid
+    for x in range(left, right):
+        if sum(shot.pixel(x, y) == GRID_LINE for y in range(top, bottom)) > 0.8 * (bottom - top):
+            return x
+    return None
+
+
+def split_cursor_checks(c, shot, grid):
+    """Over the divider the grid's split cursor, a 32-pixel picture the program makes with its
+    hot spot at (15, 15), comes at the scale, its hot spot on the same point of the picture."""
+    s, k = c.s, c.s.scale
+    x = divider_x(shot, grid)
+    if not c.check(f"the inspector's divider shows at scale {k}", x is not None):
+        return
+    s.x("xdotool", "mousemove", str(x), str((grid[1] + grid[3]) // 2))
+    time.sleep(0.5)
+    want = (32 * k, 32 * k, 15 * k, 15 * k)
+    got = s.cursor()
+    c.check(f"the split cursor over the divider is drawn at scale {k}, its hot spot scaled with it", got == want,
+            f"size and hot spot {got}, wanted {want}")
 
 
 def x11_scale_checks(c, form_layout, controls, inspector_size):
@@ -60,3 +87,4 @@ def x11_scale_checks(c, form_layout, controls, inspector_size):
     share = doubled_share(shot, grid, k)
     c.check(f"the inspector's text is drawn at device resolution at scale {k}", share > 0.3,
             f"{share:.2f} of the inked {k}x{k} blocks hold more than one colour")
+    split_cursor_checks(c, shot, grid)
