@@ -127,8 +127,8 @@ const TImageList::TScaledImage& TImageList::ScaledImage(int index, double scale)
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
     CheckListIndex(index, FCount);
     HDC dc = canvas.GetHandle();
-    const double scale = GetDeviceScale(dc);
-    if (scale > 1 && FPainted[size_t(index)].Paint) {
+    const double scale = FPainted[size_t(index)].Paint ? GetDeviceScale(dc) : 1.0;
+    if (scale > 1) {
         const TScaledImage& scaled = ScaledImage(index, scale);
         // The monochrome mask lands as black where the image is opaque and white elsewhere.
         const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));

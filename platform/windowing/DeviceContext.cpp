@@ -152,8 +152,17 @@ void Present(const Target& t, const QRect& imageArea) {
 }
 
 double GetDeviceScale(HDC dc) {
-    const auto t = ResolveLogical(dc);
-    return t ? t->scale : 1.0;
+    // Asked for each picture drawn: only the scale is looked up, not where the DC may draw.
+    const DeviceContextData* d = LookupDC(dc);
+    if (!d) return 1.0;
+    switch (d->kind) {
+        case DcKind::Memory: return d->state.bitmap.as<BitmapObject>()->scale;
+        case DcKind::Window:
+            if (Lookup(d->window) && TopLevelOf(d->window)->host) return TopLevelOf(d->window)->host->ratio;
+            return 1.0;
+        case DcKind::Screen: return 1.0;
+    }
+    return 1.0;
 }
 
 HDC CreateCompatibleDC(HDC) {
