@@ -1,6 +1,7 @@
 #include "graphics/Font.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "core/ClassBuilder.h"
 #include "graphics/FontSubstitution.h"
@@ -40,6 +41,11 @@ void TFont::Assign(const TPersistent* source) {
         TPersistent::Assign(source);
         return;
     }
+    // The same description keeps the handle: a grid assigns its font before every cell.
+    const auto description = [](const TFont& f) {
+        return std::tie(f.FName, f.FHeight, f.FStyle, f.FColor, f.FCharset, f.FPitch);
+    };
+    if (description(*this) == description(*font)) return;
     FName = font->FName;
     FHeight = font->FHeight;
     FStyle = font->FStyle;

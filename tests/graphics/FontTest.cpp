@@ -38,11 +38,18 @@ TEST(Font, ChangesAreAnnouncedOnceEach) {
     EXPECT_EQ(counter.Count, 4);
 
     TFont copy;
+    TChangeCounter copyCounter;
+    copy.OnChange = copyCounter.Event();
     copy.Assign(&font);
     EXPECT_EQ(copy.GetName(), "Arial");
     EXPECT_EQ(copy.GetStyle(), (TFontStyles{fsBold, fsItalic}));
     EXPECT_EQ(copy.GetColor(), clRed);
     EXPECT_EQ(copy.GetHeight(), -16);
+    // Assigning the same description again is no change, and keeps the handle.
+    const HFONT handle = copy.Handle();
+    copy.Assign(&font);
+    EXPECT_EQ(copyCounter.Count, 1);
+    EXPECT_EQ(copy.Handle(), handle);
 }
 
 TEST(Font, PublishedPropertiesReadAndWriteTheFont) {

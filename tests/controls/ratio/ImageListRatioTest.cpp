@@ -2,9 +2,8 @@
 // ratio): as sharp as drawing the same picture on the window, the same wherever they land, with
 // their transparent pixels showing the window through.
 #include <QImage>
-#include <cmath>
-#include <cstdlib>
 #include <set>
+#include "RatioTesting.h"
 #include "TestWindows.h"
 #include "UiDriver.h"
 #include "controls/ImgList.h"
@@ -12,13 +11,6 @@
 #include "graphics/Colors.h"
 
 namespace {
-double Ratio() {
-    const char* ratio = std::getenv("QT_SCALE_FACTOR");
-    return ratio ? std::atof(ratio) : 1.0;
-}
-
-int Px(int logical) { return int(std::floor(logical * Ratio() + 0.5)); }
-
 constexpr int kSide = 16;
 
 // A frame, a diagonal and a letter on a clear image: text is drawn at the device resolution, so
@@ -79,7 +71,7 @@ TEST_F(ImageListRatioTest, APaintedImageIsAsSharpAsDrawingOnTheWindowWhereverItL
         images.Draw(canvas, black.x, black.y, 0);
     }
     ReleaseDC(top, dc);
-    const QImage shot(QString::fromStdString(UiDriver::Screenshot(top, "ratio-image-list")));
+    const QImage shot(QString::fromStdString(UiDriver::Screenshot(top, AtRatio("ratio-image-list"))));
     const auto block = [&](POINT at) { return shot.copy(Px(at.x), Px(at.y), Px(kSide), Px(kSide)); };
     const QImage picture = block(fromList);
     EXPECT_EQ(picture, block(drawn));

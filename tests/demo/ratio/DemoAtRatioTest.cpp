@@ -1,7 +1,7 @@
 // The demo at the screen's device pixel ratio (run once per ratio): rows open and check boxes
 // toggle where a user clicks in logical units, and the inspector is saved as a picture.
-#include <cstdlib>
 #include "EndToEndFixture.h"
+#include "RatioTesting.h"
 #include "controls/StdCtrls.h"
 
 TEST_F(EndToEndTest, Button1WithItsFontOpenIsClickedAndShownAtTheRatio) {
@@ -30,6 +30,5 @@ TEST_F(EndToEndTest, Button1WithItsFontOpenIsClickedAndShownAtTheRatio) {
         EXPECT_EQ(Form->Button1->GetVisible(), expected);
     }
     ClickValueAt(RowIndex("Caption"));
-    const char* ratio = std::getenv("QT_SCALE_FACTOR");
-    UiDriver::Screenshot(Inspector().Handle(), std::string("hidpi-") + (ratio ? ratio : "1"));
+    UiDriver::Screenshot(Inspector().Handle(), AtRatio("hidpi"));
 }

@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QWindow>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <set>
+#include "RatioTesting.h"
 #include "TestWindows.h"
 #include "UiDriver.h"
 
@@ -17,14 +17,6 @@ constexpr COLORREF Black = 0x000000;
 constexpr COLORREF Red = RGB(255, 0, 0);
 constexpr COLORREF Green = RGB(0, 255, 0);
 constexpr COLORREF Blue = RGB(0, 0, 255);
-
-double Ratio() {
-    const char* ratio = std::getenv("QT_SCALE_FACTOR");
-    return ratio ? std::atof(ratio) : 1.0;
-}
-
-// The image pixel where a logical edge lies.
-int Px(int logical) { return int(std::floor(logical * Ratio() + 0.5)); }
 
 QRgb Rgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
@@ -52,7 +44,9 @@ protected:
         LineTo(dc, x2, y2);
     }
     // The window's image in its own pixels.
-    QImage Shot(const std::string& name) { return QImage(QString::fromStdString(UiDriver::Screenshot(top, name))); }
+    QImage Shot(const std::string& name) {
+        return QImage(QString::fromStdString(UiDriver::Screenshot(top, AtRatio(name))));
+    }
 
     HWND top = nullptr;
     HDC dc = nullptr;
