@@ -4,6 +4,15 @@
 #include "core/TextCase.h"
 #include "windowing/Windows.h"
 
+namespace {
+// A picture as the list paints it: on the mask colour, which stays transparent.
+void PaintPicture(TCanvas& canvas, int width, int height, const TImageList::TImagePainter& paint, TColor maskColor) {
+    canvas.Brush().SetColor(maskColor);
+    canvas.FillRect({0, 0, width, height});
+    paint(canvas);
+}
+}  // namespace
+
 // A painted image at one scale: the picture with its transparent pixels black, and a
 // monochrome mask with those pixels white. Each image has bitmaps of its own: painted at a
 // logical offset that falls between device pixels, a picture would come out differently.
@@ -29,9 +38,7 @@ struct TImageList::TScaledImage {
         {
             TCanvas canvas;
             canvas.SetHandle(ImageDC);
-            canvas.Brush().SetColor(painted.MaskColor);
-            canvas.FillRect({0, 0, width, height});
-            painted.Paint(canvas);
+            PaintPicture(canvas, width, height, painted.Paint, painted.MaskColor);
         }
         // Colour to monochrome: the background colour becomes white, every other colour black.
         SetBkColor(ImageDC, ColorToRGB(painted.MaskColor));
@@ -105,9 +112,7 @@ int TImageList::AddMasked(const TBitmap& image, TColor maskColor) {
 int TImageList::AddPainted(TImagePainter paint, TColor maskColor) {
     TBitmap image;
     image.SetSize(FWidth, FHeight);
-    image.Canvas().Brush().SetColor(maskColor);
-    image.Canvas().FillRect({0, 0, FWidth, FHeight});
-    paint(image.Canvas());
+    PaintPicture(image.Canvas(), FWidth, FHeight, paint, maskColor);
     const int index = AddMasked(image, maskColor);
     FPainted.back() = {std::move(paint), maskColor};
     return index;

@@ -46,12 +46,12 @@ public:
     // canvas as it was. Raises EListError for an index that is not there.
     void Draw(TCanvas& canvas, int x, int y, int index) const;
 
-    // A painted image at one device scale, made on first use.
-    struct TScaledImage;
-
     bool ReadLayoutValue(const std::string& name, const std::string& value) override;
 
 private:
+    // A painted image at one device scale, made on first use.
+    struct TScaledImage;
+
     void SetSize(int width, int height);
     int AddWith(const TBitmap& image, const std::function<bool(int x, int y)>& transparent);
     void AddStrip(const std::string& resource, bool masked);
