@@ -132,21 +132,24 @@ const TImageList::TScaledImage& TImageList::ScaledImage(int index, double scale)
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
     CheckListIndex(index, FCount);
     HDC dc = canvas.GetHandle();
+    HDC masks = FMasks->Canvas().GetHandle();
+    HDC images = FImages->Canvas().GetHandle();
+    int left = index * FWidth;
     const double scale = FPainted[size_t(index)].Paint ? GetDeviceScale(dc) : 1.0;
     if (scale > 1) {
         const TScaledImage& scaled = ScaledImage(index, scale);
-        // The monochrome mask lands as black where the image is opaque and white elsewhere.
-        const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
-        const COLORREF background = SetBkColor(dc, RGB(255, 255, 255));
-        BitBlt(dc, x, y, FWidth, FHeight, scaled.MaskDC, 0, 0, SRCAND);
-        BitBlt(dc, x, y, FWidth, FHeight, scaled.ImageDC, 0, 0, SRCPAINT);
-        SetTextColor(dc, text);
-        SetBkColor(dc, background);
-        return;
+        masks = scaled.MaskDC;
+        images = scaled.ImageDC;
+        left = 0;
     }
-    // Black where the image is opaque, the canvas unchanged elsewhere; then the image on top.
-    BitBlt(dc, x, y, FWidth, FHeight, FMasks->Canvas().GetHandle(), index * FWidth, 0, SRCAND);
-    BitBlt(dc, x, y, FWidth, FHeight, FImages->Canvas().GetHandle(), index * FWidth, 0, SRCPAINT);
+    // Black where the image is opaque, the canvas unchanged elsewhere (a monochrome mask takes
+    // the text colour for black and the background colour for white); then the image on top.
+    const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
+    const COLORREF background = SetBkColor(dc, RGB(255, 255, 255));
+    BitBlt(dc, x, y, FWidth, FHeight, masks, left, 0, SRCAND);
+    BitBlt(dc, x, y, FWidth, FHeight, images, left, 0, SRCPAINT);
+    SetTextColor(dc, text);
+    SetBkColor(dc, background);
 }
 
 void TImageList::AddStrip(const std::string& resource, bool masked) {

@@ -31,6 +31,11 @@ QRect DeviceRect(const DcState& s, int left, int top, int right, int bottom) {
     return QRect(QPoint(edge(a.x()), edge(a.y())), QPoint(edge(qint64(b.x()) - 1), edge(qint64(b.y()) - 1)));
 }
 
+// The host that shows what a window DC draws; none once its window is gone.
+HostWidget* HostOf(const DeviceContextData* d) {
+    return Lookup(d->window) ? TopLevelOf(d->window)->host.get() : nullptr;
+}
+
 // Where a DC draws, with its clipping in logical image coordinates.
 std::optional<Target> ResolveLogical(HDC dc) {
     DeviceContextData* d = LookupDC(dc);
@@ -48,9 +53,9 @@ std::optional<Target> ResolveLogical(HDC dc) {
         }
         case DcKind::Screen: t.image = &Gdi().screenImage; break;
         case DcKind::Window: {
+            HostWidget* host = HostOf(d);
+            if (!host) return std::nullopt;
             WindowData* w = d->window;
-            if (!Lookup(w) || !TopLevelOf(w)->host) return std::nullopt;
-            HostWidget* host = TopLevelOf(w)->host.get();
             t.image = &host->image;
             t.scale = host->ratio;
             const QPoint windowOrigin = OriginInTopLevel(w);
@@ -157,9 +162,10 @@ double GetDeviceScale(HDC dc) {
     if (!d) return 1.0;
     switch (d->kind) {
         case DcKind::Memory: return d->state.bitmap.as<BitmapObject>()->scale;
-        case DcKind::Window:
-            if (Lookup(d->window) && TopLevelOf(d->window)->host) return TopLevelOf(d->window)->host->ratio;
-            return 1.0;
+        case DcKind::Window: {
+            const HostWidget* host = HostOf(d);
+            return host ? host->ratio : 1.0;
+        }
         case DcKind::Screen: return 1.0;
     }
     return 1.0;
