@@ -227,7 +227,9 @@ void TPropInplaceEditor::WMLButtonDblClk(TMessage& message) {
 // the modified flag is cleared.
 void TPropInplaceEditor::KeyDown(WORD& key, TShiftState shift) {
     TPropObject* row = RowObject();
-    if (key == VK_RETURN && row != nullptr) {
+    if (row != nullptr && PropGrid().RowKey(key, shift)) {
+        key = 0;
+    } else if (key == VK_RETURN && row != nullptr) {
         PropGrid().CommitRow(GetText(), false);
         key = 0;
     } else if (key == VK_ESCAPE && row != nullptr) {
