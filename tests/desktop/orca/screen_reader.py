@@ -9,6 +9,7 @@ import json
 import os
 import re
 import shutil
+import sys
 import tempfile
 import time
 
@@ -30,7 +31,7 @@ SPEECHD_CONF = 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
 class ScreenReader:
     """Orca started in a session (desktop.Session), stopped with the session's other processes."""
 
-    def __init__(self, session, python):
+    def __init__(self, session):
         self.session = session
         self.home = tempfile.mkdtemp(prefix="orca-home-")
         self.log = os.path.join(session.out_dir, "orca-debug.log")
@@ -51,7 +52,7 @@ class ScreenReader:
                                             "--log-dir", session.out_dir], env=env, log="speechd.out")
         wait_for(lambda: os.path.exists(os.path.join(runtime, "speech-dispatcher", "speechd.sock")), 20,
                  "speech-dispatcher")
-        self.process = session.start("orca", [python, os.path.join(HERE, "run_orca.py"), self.log], env=env,
+        self.process = session.start("orca", [sys.executable, os.path.join(HERE, "run_orca.py"), self.log], env=env,
                                      log="orca.out")
 
     def close(self):
