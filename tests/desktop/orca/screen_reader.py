@@ -35,6 +35,9 @@ class ScreenReader:
         self.session = session
         self.home = tempfile.mkdtemp(prefix="orca-home-")
         self.log = os.path.join(session.out_dir, "orca-debug.log")
+        # The log of an earlier run would read as this one's until Orca starts writing.
+        if os.path.exists(self.log):
+            os.remove(self.log)
         self.read = 0  # utterances already handed out
         config, data, runtime = (os.path.join(self.home, d) for d in ("config", "data", "runtime"))
         os.makedirs(os.path.join(config, "speech-dispatcher"))
