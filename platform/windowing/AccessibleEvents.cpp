@@ -30,7 +30,7 @@ void Announce(QAccessibleInterface* node, QAccessible::Event type) {
     SendAccessibleEvent(&event);
 }
 
-bool IsEdit(QAccessibleInterface* node) { return node->textInterface() != nullptr; }
+bool IsEdit(QAccessibleInterface* node) { return node->role() == QAccessible::EditableText; }
 
 // Takes the edit's text and caret as the ones clients know, announcing nothing.
 void Remember(AccessibleNode& node) {

@@ -93,7 +93,12 @@ TEST_F(AccessibleTest, InspectorShowsTheNamedComponentListTabsAndButton1sRows) {
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(Name(combo), "组件");
     TComboBox& components = *Inspector().Components;
-    EXPECT_EQ(Text(combo, QAccessible::Value), components.GetItems()->Strings(components.GetItemIndex()));
+    const std::string current = components.GetItems()->Strings(components.GetItemIndex());
+    EXPECT_EQ(Text(combo, QAccessible::Value), current);
+    // Screen readers read a combo box's value from its text.
+    QAccessibleTextInterface* shown = combo->textInterface();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(0, shown->characterCount()).toStdString(), current);
     ASSERT_EQ(combo->childCount(), ListedCount());
     EXPECT_TRUE(combo->child(components.GetItemIndex())->state().selected);
 
