@@ -172,6 +172,7 @@ void TPropGrid::CollapseRow(TPropObject* row) {
 // current one then come and go.
 void TPropGrid::CommitEditedText() {
     TPropInplaceEditor* editor = PropEditor();
+    if (editor != nullptr) editor->FinishComposition();
     if (FEditedRow == nullptr || editor == nullptr || !editor->GetModified()) return;
     CommitRow(editor->GetText(), false);
     editor->SetModified(false);
