@@ -7,6 +7,7 @@ in OUTPUT_DIR/transcript.txt.
 Usage: keyboard_speech.py PROGRAM OUTPUT_DIR, with Debian's Python, which has Orca and its bindings.
 """
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -17,8 +18,11 @@ EXPAND, COLLAPSE = "ctrl+Right", "ctrl+Left"
 
 
 def said(*phrases, unless=()):
-    """A check on the speech after one key: every phrase is spoken, none of `unless` is."""
-    return lambda text: all(p in text for p in phrases) and not any(u in text for u in unless)
+    """A check on the speech after one key: every phrase is spoken as words of their own ("Font"
+    is not "(TFont)"), and none of `unless` is."""
+    def spoken(phrase, text):
+        return re.search(r"(?<!\w)" + re.escape(phrase) + r"(?!\w)", text) is not None
+    return lambda text: all(spoken(p, text) for p in phrases) and not any(spoken(u, text) for u in unless)
 
 
 # Each step: what it shows, the keys (or text to type), how often the keys may be pressed to
@@ -27,18 +31,18 @@ def said(*phrases, unless=()):
 STEPS = [
     ("Orca reads the focused button at start", None, 1, said("Button1")),
     ("Space on Button1 inspects it", ["space"], 1, said("TButton")),
-    ("Down onto the Boolean Cancel", ["Down"], 1, said("Cancel")),
-    ("Space on Cancel", ["space"], 1, None),
+    ("Down onto the Boolean Cancel", ["Down"], 1, said("Cancel", "check box")),
+    ("Space on Cancel speaks its new state", ["space"], 1, said("checked", unless=["not checked"])),
     ("Down onto Caption reads its name and value", ["Down"], 1, said("Caption", "Button1")),
     ("typing a new caption", "Hello", 1, None),
-    ("Enter on Caption", ["Return"], 1, None),
+    ("Enter on Caption speaks the new value", ["Return"], 1, said("Hello")),
     ("Down onto Font", ["Down"], 8, said("Font")),
-    ("the expand key on Font", [EXPAND], 1, None),
+    ("the expand key on Font speaks expanded", [EXPAND], 1, said("expanded", unless=["collapsed"])),
     ("Down onto Font's first sub-row", ["Down"], 1, said("Charset")),
-    ("Up back onto Font, now expanded", ["Up"], 1, said("Font expanded")),
-    ("the collapse key on Font", [COLLAPSE], 1, None),
+    ("Up back onto Font", ["Up"], 1, said("Font")),
+    ("the collapse key on Font speaks collapsed", [COLLAPSE], 1, said("collapsed")),
     ("Down onto Height: the sub-rows are gone", ["Down"], 1, said("Height")),
-    ("Ctrl+Tab speaks the events page's first event", ["ctrl+Tab"], 1, said("还没做")),
+    ("Ctrl+Tab speaks the events page and its first event", ["ctrl+Tab"], 1, said("事件", "OnClick", "还没做")),
 ]
 
 
