@@ -204,8 +204,13 @@ bool TCustomGrid::MoveCurrent(int col, int row) {
 }
 
 bool TCustomGrid::FocusCell(int col, int row) {
-    if (!MoveCurrent(col, row)) return false;
-    UpdateEdit();
+    {
+        // The editor hands the focus back and takes it again as it moves: Click tells where
+        // the focus ends up.
+        AccessibleFocusHold moving;
+        if (!MoveCurrent(col, row)) return false;
+        UpdateEdit();
+    }
     Click();
     return true;
 }
