@@ -98,8 +98,10 @@ public:
 
     int TableColumns(HWND) const override { return kColumns; }
 
+    // The editor, while it shows, takes the focus on at once and says so itself.
     LONG FocusedChild(HWND hwnd) const override {
         TPropGrid& grid = Grid(hwnd);
+        if (ShownEditor(grid) != nullptr) return -1;
         return grid.RowIfShown(grid.GetRow()) != nullptr ? CellChild(grid.GetRow(), 1) : CHILDID_SELF;
     }
 

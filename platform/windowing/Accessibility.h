@@ -85,7 +85,8 @@ public:
     // Columns of a table whose cells are the children row by row; 0 when they are no table.
     virtual int TableColumns(HWND hwnd) const;
     // Where the keyboard focus is while the window has it: the window itself (CHILDID_SELF) or
-    // the child that stands for it (a table's current cell, a tab list's selected tab).
+    // the child that stands for it (a table's current cell, a tab list's selected tab); a
+    // negative number while a child window is about to take it over (nothing is announced).
     virtual LONG FocusedChild(HWND hwnd) const;
 };
 
@@ -98,7 +99,7 @@ inline constexpr DWORD EVENT_OBJECT_CREATE = 0x8000;
 inline constexpr DWORD EVENT_OBJECT_DESTROY = 0x8001;
 inline constexpr DWORD EVENT_OBJECT_SHOW = 0x8002;
 inline constexpr DWORD EVENT_OBJECT_HIDE = 0x8003;
-// The children changed (added, removed, moved).
+// The children changed (added, removed, moved): announced as all gone and all new.
 inline constexpr DWORD EVENT_OBJECT_REORDER = 0x8004;
 inline constexpr DWORD EVENT_OBJECT_FOCUS = 0x8005;
 // The selected child changed (a tab list's tab).

@@ -1,7 +1,7 @@
 // Announcements: the window system's events turned into Qt's accessibility events, sent only
 // while assistive technology listens. Each is sent as an event that Qt's AT-SPI bridge passes
 // on: it drops value changes of objects without a range (so a cell's new value goes out as
-// its new name), table resets (so rows go out as children added and removed), state changes
+// its new name), table resets and reorders (so children go out as added and removed), state changes
 // other than the first it knows among those flagged (so each state goes alone) and changes
 // of the expanded state (which the owner then tells another way).
 #include <QAccessible>
@@ -110,6 +110,14 @@ void AnnounceStates(QAccessibleInterface* node, DWORD states) {
         Announce(node, node->state().invisible ? QAccessible::ObjectHide : QAccessible::ObjectShow);
 }
 
+// Qt's bridge sends its children-changed signals for a reorder with a signature clients
+// refuse; each child is announced as added instead (the old ones went when they were dropped).
+void AnnounceChildren(HWND hwnd) {
+    const int count = DrawnChildCount(hwnd);
+    for (LONG child = 1; child <= count; ++child)
+        if (QAccessibleInterface* node = AccessibleNodeFor(hwnd, child)) Announce(node, QAccessible::ObjectCreated);
+}
+
 void AnnounceFocus(QAccessibleInterface* node) {
     if (auto* edit = dynamic_cast<AccessibleNode*>(node); edit != nullptr && IsEdit(node)) Remember(*edit);
     Announce(node, QAccessible::Focus);
@@ -166,8 +174,10 @@ void NotifyWinEvent(DWORD event, HWND hwnd, LONG child) {
     }
     if (event == EVENT_OBJECT_FOCUS && FocusHolds() > 0) return;
     // The focus of a window that stands for one of its children goes to that child.
-    if (event == EVENT_OBJECT_FOCUS && child == CHILDID_SELF && AccessibilityActive())
+    if (event == EVENT_OBJECT_FOCUS && child == CHILDID_SELF && AccessibilityActive()) {
         child = AccessibleObjectOf(hwnd).FocusedChild(hwnd);
+        if (child < 0) return;
+    }
     const bool caret = event == EVENT_OBJECT_LOCATIONCHANGE && child == OBJID_CARET;
     QAccessibleInterface* node = Listened(hwnd, caret ? CHILDID_SELF : child);
     if (node == nullptr) return;
@@ -178,7 +188,7 @@ void NotifyWinEvent(DWORD event, HWND hwnd, LONG child) {
         case EVENT_OBJECT_CREATE: Announce(node, QAccessible::ObjectCreated); break;
         case EVENT_OBJECT_SHOW: Announce(node, QAccessible::ObjectShow); break;
         case EVENT_OBJECT_HIDE: Announce(node, QAccessible::ObjectHide); break;
-        case EVENT_OBJECT_REORDER: Announce(node, QAccessible::ObjectReorder); break;
+        case EVENT_OBJECT_REORDER: AnnounceChildren(hwnd); break;
         case EVENT_OBJECT_FOCUS: AnnounceFocus(node); break;
         case EVENT_OBJECT_SELECTION: Announce(node, QAccessible::SelectionAdd); break;
         case EVENT_OBJECT_LOCATIONCHANGE:

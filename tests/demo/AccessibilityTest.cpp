@@ -37,7 +37,8 @@ TEST_F(AccessibleTest, MainWindowShowsItsSixControlsWithRolesNamesAndActions) {
     EXPECT_TRUE(Find(form, QAccessible::Button, "Button1")->state().focusable);
 
     // Pressing a windowless button through its action clicks it: the inspector takes it,
-    // and its new title and rows are announced, the rows as children added.
+    // and its new title and rows are announced, each row as a child added (before: as a table
+    // reset, which the bridge drops).
     Events().clear();
     Find(form, QAccessible::Button, "SpeedButton1")
         ->actionInterface()
@@ -47,7 +48,8 @@ TEST_F(AccessibleTest, MainWindowShowsItsSixControlsWithRolesNamesAndActions) {
     const std::string title = Inspector().GetText();
     EXPECT_TRUE(Received("property-change:accessible-name",
                          [&](const AnnouncedEvent& e) { return e.role == QAccessible::Window && e.name == title; }));
-    EXPECT_TRUE(Received("children-changed:add", [](const AnnouncedEvent& e) { return e.role == QAccessible::Tree; }));
+    EXPECT_GE(Count("children-changed:add", [](const AnnouncedEvent& e) { return e.role == QAccessible::TreeItem; }),
+              Grid().VisibleRows().Count());
     EXPECT_EQ(Dropped(), std::vector<std::string>{});
 }
 
