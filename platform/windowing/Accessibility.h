@@ -120,8 +120,10 @@ void NotifyStateChange(HWND hwnd, LONG child, DWORD states);
 // `count` lower).
 void NotifyChildrenInserted(HWND hwnd, LONG first, LONG count);
 void NotifyChildrenRemoving(HWND hwnd, LONG first, LONG count);
-// While one lives, changes of the focus are not announced: what moves the focus through
-// several windows on its way announces where it ends up.
+// While one lives, the focus is not announced, nor what the edits it passes through load (no
+// typing of the user's): when the last one goes, the focus is announced where it has ended up,
+// if it moved or was announced meanwhile. Screen readers take text that changes before the
+// focus arrives for the user moving the caret, and never read the new place.
 class AccessibleFocusHold {
 public:
     AccessibleFocusHold();

@@ -6,6 +6,7 @@
 // of the expanded state (which the owner then tells another way).
 #include <QAccessible>
 #include <utility>
+#include "windowing/Input.h"
 #include "windowing/internal/AccessibleInfo.h"
 #include "windowing/internal/AccessibleNode.h"
 #include "windowing/internal/AccessibleRegistry.h"
@@ -142,9 +143,15 @@ WinEventProc& Hook() {
     return hook;
 }
 
-int& FocusHolds() {
-    static int holds = 0;
-    return holds;
+struct FocusHoldState {
+    int holds = 0;
+    // A focus change came while held.
+    bool moved = false;
+};
+
+FocusHoldState& Held() {
+    static FocusHoldState held;
+    return held;
 }
 
 // The node an event names, or null when no one listens or it names nothing there.
@@ -172,7 +179,10 @@ void NotifyWinEvent(DWORD event, HWND hwnd, LONG child) {
         ForgetAccessibleChild(hwnd, child);
         return;
     }
-    if (event == EVENT_OBJECT_FOCUS && FocusHolds() > 0) return;
+    if (event == EVENT_OBJECT_FOCUS && Held().holds > 0) {
+        Held().moved = true;
+        return;
+    }
     // The focus of a window that stands for one of its children goes to that child.
     if (event == EVENT_OBJECT_FOCUS && child == CHILDID_SELF && AccessibilityActive()) {
         child = AccessibleObjectOf(hwnd).FocusedChild(hwnd);
@@ -183,6 +193,10 @@ void NotifyWinEvent(DWORD event, HWND hwnd, LONG child) {
     if (node == nullptr) return;
     // An edit's window text is its value, not its name.
     if (event == EVENT_OBJECT_NAMECHANGE && IsEdit(node)) event = EVENT_OBJECT_VALUECHANGE;
+    if (Held().holds > 0 && IsEdit(node) && (event == EVENT_OBJECT_VALUECHANGE || caret)) {
+        if (auto* edit = dynamic_cast<AccessibleNode*>(node)) Remember(*edit);
+        return;
+    }
     if (caret) child = CHILDID_SELF;
     switch (event) {
         case EVENT_OBJECT_CREATE: Announce(node, QAccessible::ObjectCreated); break;
@@ -231,8 +245,12 @@ void NotifyChildrenRemoving(HWND hwnd, LONG first, LONG count) {
     RenumberAccessibleChildren(hwnd, first + count, -count);
 }
 
-AccessibleFocusHold::AccessibleFocusHold() { ++FocusHolds(); }
+AccessibleFocusHold::AccessibleFocusHold() { ++Held().holds; }
 
-AccessibleFocusHold::~AccessibleFocusHold() { --FocusHolds(); }
+AccessibleFocusHold::~AccessibleFocusHold() {
+    FocusHoldState& held = Held();
+    if (--held.holds > 0 || !std::exchange(held.moved, false)) return;
+    if (HWND focus = GetFocus()) NotifyWinEvent(EVENT_OBJECT_FOCUS, focus, CHILDID_SELF);
+}
 
 WinEventProc SetWinEventHook(WinEventProc hook) { return std::exchange(Hook(), std::move(hook)); }
