@@ -6,7 +6,8 @@
 # virtual display and inspects Button1 (with screenshots), runs --version, then purges the
 # package and checks that nothing of it is left. The X server, xdotool and the screenshots
 # run outside the root, so that nothing but the package and its dependencies is installed
-# in it. Needs root (for chroot). Its log, screenshots and result go to build/package-check/.
+# in it. Needs root (for chroot). Its log, screenshots, the package's `dpkg -I` and `dpkg -c`
+# and the result go to build/package-check/.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 self="$root/scripts/package-check.sh"
@@ -50,7 +51,8 @@ check_in_root() {
   mkdir -p "$target/tmp/home"
   chroot "$target" env -i HOME=/tmp/home PATH=/usr/bin:/bin DISPLAY="$display" QT_QPA_PLATFORM=xcb \
     "$executable" >"$out/program.log" 2>&1 &
-  local pid=$! form inspector
+  program_pid=$!
+  local form inspector
   form="$(find_window "$display" Form1)" || fail "the main window did not appear"
   inspector="$(find_window "$display" 对象查看器)" || fail "the inspector did not appear"
   sleep 1
@@ -70,9 +72,8 @@ check_in_root() {
     step "inspector window $geometry: $changed pixels changed by the click on Button1"
     [[ "$changed" =~ ^[0-9]+$ && $changed -gt 1000 ]] || fail "the inspector did not change when Button1 was clicked"
   fi
-  kill -0 "$pid" 2>/dev/null || fail "the program ended by itself (see program.log)"
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended by itself (see program.log)"
+  stop_program
 
   step "purging $package and the packages it brought"
   DEBIAN_FRONTEND=noninteractive chroot "$target" apt-get purge -y -q --autoremove "$package" >"$out/purge.log" 2>&1 ||
@@ -109,7 +110,15 @@ find_window() {
   return 1
 }
 
+program_pid=""
+stop_program() {
+  if [[ -n "$program_pid" ]]; then kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; fi
+  program_pid=""
+}
+
 if [[ "${1:-}" == --in-root ]]; then
+  # The root cannot be unmounted while the program runs in it, whatever step failed.
+  trap stop_program EXIT
   check_in_root "$2"
   exit
 fi
@@ -123,6 +132,8 @@ for tool in mmdebstrap Xvfb xdotool xprop xwd xwininfo xwdtopnm compare; do
 done
 rm -rf "$out"
 mkdir -p "$out"
+dpkg -I "$deb" >"$out/dpkg-info.txt"
+dpkg -c "$deb" >"$out/dpkg-contents.txt"
 
 number=99
 while [[ -e "/tmp/.X$number-lock" || -e "/tmp/.X11-unix/X$number" ]]; do number=$((number + 1)); done
