@@ -204,13 +204,11 @@ bool TCustomGrid::MoveCurrent(int col, int row) {
 }
 
 bool TCustomGrid::FocusCell(int col, int row) {
-    {
-        // The editor hands the focus back and takes it again as it moves: Click tells where
-        // the focus ends up.
-        AccessibleFocusHold moving;
-        if (!MoveCurrent(col, row)) return false;
-        UpdateEdit();
-    }
+    // The editor hands the focus back, loads the cell and takes the focus again as it moves:
+    // the focus is announced once it has settled.
+    AccessibleFocusHold moving;
+    if (!MoveCurrent(col, row)) return false;
+    UpdateEdit();
     Click();
     return true;
 }
