@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStringList>
 #include "windowing/TextDrawing.h"
+#include "windowing/internal/DeviceScale.h"
 #include "windowing/internal/RasterOps.h"
 
 namespace {
@@ -66,21 +67,32 @@ void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, 
     const QRect area(cell, QSize(width, fm.height()));
     if (opaque) FillBackground(t, ToPixels(t, area));
     const ShapedLine& shaped = face.Shaped(line);
+    const bool underlined = underline >= 0 && underline < line.size();
+    const QRect shown = ToPixels(t, area.adjusted(0, 0, 0, 2));
+    // Nothing to draw: no pixel may change, or the string changes none.
+    if (t.clip.isEmpty() || (shaped.ink && shaped.ink->isEmpty() && !underlined)) {
+        if (opaque) Present(t, shown);
+        return;
+    }
     const QColor ink = Ink(t, t.dc->state.textColor);
     QPainter& p = TextPainter(t, face, ink);
     const QPoint baseline = cell + QPoint(0, fm.ascent());
-    const bool underlined = underline >= 0 && underline < line.size();
-    // Clipping costs the painter more than the drawing: left off when the ink lies inside.
+    // Clipping costs the painter more than the drawing: left off when the ink lies inside. The
+    // ink was found one to one; at other ratios the glyphs are drawn anew at their size, and
+    // a logical pixel and an image pixel more on every side hold what that moves.
+    std::optional<QRect> inkArea;
+    if (shaped.ink && !underlined) {
+        inkArea = IsUnitScale(t.scale)
+                      ? shaped.ink->translated(baseline)
+                      : ToPixels(t, shaped.ink->adjusted(-1, -1, 1, 1).translated(baseline)).adjusted(-1, -1, 1, 1);
+    }
     p.resetTransform();
-    if (!underlined && Covers(t.clip, ToPixels(t, shaped.ink.translated(baseline))))
+    if (inkArea && Covers(t.clip, *inkArea))
         p.setClipping(false);
     else
         p.setClipRegion(t.clip);
     p.scale(t.scale, t.scale);
-    if (shaped.glyphs.isEmpty())
-        p.drawText(baseline, line);
-    else
-        for (const QGlyphRun& run : shaped.glyphs) p.drawGlyphRun(baseline, run);
+    DrawShaped(p, baseline, line, shaped);
     if (underlined) {
         const qsizetype length = line[underline].isHighSurrogate() ? 2 : 1;
         const int x = fm.horizontalAdvance(line.left(underline));
@@ -88,7 +100,7 @@ void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, 
         const int y = baseline.y() + std::max(1, fm.underlinePos());
         p.fillRect(QRect(cell.x() + x, y, w, std::max(1, fm.lineWidth())), ink);
     }
-    Present(t, ToPixels(t, area.adjusted(0, 0, 0, 2)));
+    Present(t, shown);
 }
 
 struct Line {
