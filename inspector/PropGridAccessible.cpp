@@ -173,6 +173,11 @@ void AnnounceRowsHiding(TPropGrid& grid, int first, int count) {
     if (grid.HandleAllocated()) NotifyChildrenRemoving(grid.Handle(), CellChild(first, 0), count * kColumns);
 }
 
+void AnnounceEditorValue(TPropGrid& grid) {
+    if (HWND editor = ShownEditor(grid); editor != nullptr && AccessibilityActive())
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, editor, CHILDID_SELF);
+}
+
 void AnnounceExpanded(TPropGrid& grid, int row) {
     // Qt's bridge passes on no change of the expanded state: the node that stands for the row,
     // which says the state in its description, is read anew.

@@ -232,7 +232,9 @@ void TPropInplaceEditor::KeyDown(WORD& key, TShiftState shift) {
         key = 0;
     } else if (key == VK_RETURN && row != nullptr) {
         PropGrid().CommitRow(GetText(), false);
-        AnnounceRowAgain(PropGrid());
+        // The value taken shows selected, as on arriving at the row, and is read out whole.
+        SelectAll();
+        AnnounceEditorValue(PropGrid());
         key = 0;
     } else if (key == VK_ESCAPE && row != nullptr) {
         SetText(row->GetValueText());

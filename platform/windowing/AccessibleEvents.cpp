@@ -48,7 +48,13 @@ void AnnounceTextChange(AccessibleNode& node) {
     const QString before = node.announced.text;
     Remember(node);
     const QString& after = node.announced.text;
-    if (before == after) return;
+    // Told of a change while the text stayed: the value was taken anew, and is told whole.
+    if (before == after) {
+        if (after.isEmpty()) return;
+        QAccessibleTextUpdateEvent event(&node, 0, before, after);
+        SendAccessibleEvent(&event);
+        return;
+    }
     qsizetype start = 0;
     while (start < before.size() && start < after.size() && before[start] == after[start]) ++start;
     qsizetype end = 0;

@@ -249,13 +249,17 @@ TEST_F(AccessibleTest, TypingACaptionIsReadFromTheOneFocusedEditorNamedAfterItsR
     EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "OK");
     EXPECT_EQ(text->cursorPosition(), 2);
 
-    // Enter commits, and the row is read again with its value.
+    // Enter commits: the value shows selected and is told whole, which screen readers read.
     Events().clear();
     Key(VK_RETURN);
-    EXPECT_TRUE(Received("focus", [](const AnnouncedEvent& e) {
-        return e.role == QAccessible::EditableText && e.name == "Caption" && e.value == "OK";
+    EXPECT_TRUE(Received("text-changed:delete+insert", [](const AnnouncedEvent& e) {
+        return e.name == "Caption" && e.removed == "OK" && e.inserted == "OK";
     }));
-    text = Cell("Caption", 1)->child(0)->textInterface();
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
+    Key(VK_END);
 
     // A caret move is read.
     Events().clear();
@@ -404,6 +408,9 @@ TEST_F(AccessibleTest, CtrlTabSwitchesToTheEventsPageAndItsFirstEventIsRead) {
     ASSERT_EQ(Inspector().PropBook->GetActivePage(), Inspector().MethodSheet);
     EXPECT_TRUE(Received("state-changed:selected",
                          [](const AnnouncedEvent& e) { return e.role == QAccessible::PageTab && e.name == "事件"; }));
+    // On its way to the page the focus passes the tab list, which stands for its selected tab.
+    EXPECT_TRUE(
+        Received("focus", [](const AnnouncedEvent& e) { return e.role == QAccessible::PageTab && e.name == "事件"; }));
     TMethodGrid& events = *Inspector().MethodGrid;
     const std::string first = events.RowAt(events.GetRow())->Name;
     EXPECT_TRUE(Received("focus", [&](const AnnouncedEvent& e) {
