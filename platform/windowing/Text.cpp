@@ -10,6 +10,14 @@
 namespace {
 TextFace& FaceOf(const Target& t) { return FaceOf(*t.dc->state.font.as<FontObject>(), t.mono); }
 
+// The face a DC measures with, found without working out where the DC draws.
+TextFace* MeasuringFace(HDC dc) {
+    DeviceContextData* d = LookupDC(dc);
+    if (!d) return nullptr;
+    const auto* bitmap = d->kind == DcKind::Memory ? d->state.bitmap.as<BitmapObject>() : nullptr;
+    return &FaceOf(*d->state.font.as<FontObject>(), bitmap && bitmap->mono);
+}
+
 QColor Ink(const Target& t, COLORREF c) { return QColor::fromRgb(t.mono ? SnapMono(ToRgb(c)) : ToRgb(c)); }
 
 QString Decode(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -186,18 +194,17 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, std::strin
 }
 
 BOOL GetTextExtentPoint32(HDC dc, std::string_view text, SIZE* size) {
-    auto t = ResolveTarget(dc);
-    if (!t || !size) return FALSE;
-    TextFace& face = FaceOf(*t);
-    *size = SIZE{face.Width(Decode(text)), face.Metrics().height()};
+    TextFace* face = MeasuringFace(dc);
+    if (!face || !size) return FALSE;
+    *size = SIZE{face->Width(Decode(text)), face->Metrics().height()};
     return TRUE;
 }
 
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
-    auto t = ResolveTarget(dc);
-    if (!t || !metrics) return FALSE;
-    const auto* f = t->dc->state.font.as<FontObject>();
-    const QFontMetrics& fm = FaceOf(*t).Metrics();
+    TextFace* face = MeasuringFace(dc);
+    if (!face || !metrics) return FALSE;
+    const auto* f = LookupDC(dc)->state.font.as<FontObject>();
+    const QFontMetrics& fm = face->Metrics();
     TEXTMETRIC m;
     m.tmHeight = fm.height();
     m.tmAscent = fm.ascent();
@@ -218,9 +225,9 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
 }
 
 int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
-    auto t = ResolveTarget(dc);
-    if (!t || !rect) return 0;
-    TextFace& face = FaceOf(*t);
+    TextFace* measuring = MeasuringFace(dc);
+    if (!measuring || !rect) return 0;
+    TextFace& face = *measuring;
     const QFontMetrics& fm = face.Metrics();
     const int width = rect->right - rect->left;
     const bool single = format & DT_SINGLELINE;
@@ -251,6 +258,8 @@ int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
         rect->bottom = rect->top + total;
         return total;
     }
+    auto t = ResolveTarget(dc);
+    if (!t) return 0;
     int top = rect->top;
     if (single && (format & DT_VCENTER))
         top = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
