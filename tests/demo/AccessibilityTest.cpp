@@ -375,6 +375,22 @@ TEST_F(AccessibleTest, ValuesChangedFromTheListAndFromOutsideAreAnnounced) {
     Key(VK_RETURN);
     EXPECT_EQ(Value("Color"), picked);
 
+    // From the keyboard: the list's current item has the focus while the list is open, and
+    // the editor has it again once the pick is in.
+    Events().clear();
+    Key(VK_DOWN, MOD_ALT);
+    ASSERT_TRUE(List().GetDroppedDown());
+    Key(VK_DOWN);
+    const std::string next = List().GetItems()->Strings(List().GetItemIndex());
+    EXPECT_TRUE(
+        Received("focus", [&](const AnnouncedEvent& e) { return e.role == QAccessible::ListItem && e.name == next; }));
+    Events().clear();
+    Key(VK_RETURN);
+    EXPECT_TRUE(Received(
+        "focus", [](const AnnouncedEvent& e) { return e.role == QAccessible::EditableText && e.name == "Color"; }));
+    Key(VK_RETURN);
+    EXPECT_EQ(Value("Color"), next);
+
     // A colour from the dialog (settings kept apart from the user's).
     SetSettingsRoot(std::filesystem::temp_directory_path() / "accessible_settings");
     PushDialogAnswer(TDialogAnswer::AcceptColor(0x123456));
