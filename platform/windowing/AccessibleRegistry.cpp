@@ -64,8 +64,8 @@ void ForgetAccessibleChild(HWND hwnd, LONG child) {
 
 namespace {
 // Nodes that left the tree while their window lives on, newest last. A screen reader still
-// asks the node it last had the focus on for its place when the focus has moved on, so they
-// stay answerable a while; a few are kept.
+// asks the node it last had the focus on (and the edit whose text it last read) about their
+// place when the focus has moved on, so they answer a while, as they were; a few are kept.
 std::deque<QAccessible::Id>& Retired() {
     static std::deque<QAccessible::Id> retired;
     return retired;
@@ -88,6 +88,7 @@ void RetireAccessibleChild(HWND hwnd, LONG child) {
         QAccessibleEvent gone(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
         SendAccessibleEvent(&gone);
     }
+    if (auto* node = dynamic_cast<AccessibleNode*>(QAccessible::accessibleInterface(id))) node->Freeze();
     auto& retired = Retired();
     retired.push_back(id);
     if (retired.size() > kRetiredKept) {

@@ -299,6 +299,9 @@ TEST_F(AccessibleTest, TheEditorMovesWithTheCurrentRowAndClientsAreTold) {
         QAccessibleInterface* left = QAccessible::accessibleInterface(old);
         ASSERT_NE(left, nullptr);
         EXPECT_NE(left->parent(), nullptr);
+        // ... as it was, so that it is not taken for the editor in its new place.
+        EXPECT_NE(Name(left), name);
+        EXPECT_FALSE(left->state().focused);
         EXPECT_TRUE(Received("children-changed:add",
                              [&](const AnnouncedEvent& e) { return e.id == QAccessible::uniqueId(editor); }));
         EXPECT_EQ(Count("focus"), 1);
