@@ -50,6 +50,9 @@ void AccessibleNode::Freeze() {
     FFrozenParent = place != nullptr ? QAccessible::uniqueId(place) : 0;
     AccessibleInfo info = Info();
     info.state &= ~STATE_SYSTEM_FOCUSED;
+    // Nowhere on the screen: a client that compares places does not take the node for its
+    // successor.
+    info.bounds = {};
     FFrozen = info;
 }
 
