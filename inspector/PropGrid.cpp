@@ -80,9 +80,13 @@ void TPropGrid::ShowGrid(bool makeVisible) {
         Show();
         FitValueColumn();
         SetCol(1);
-        // A page of a hidden window cannot take the focus; the grid is shown all the same.
+        // A page of a hidden window cannot take the focus, and one of a window that the user
+        // is not in does not take it from the user; the grid is shown all the same.
         TWinControl* page = GetParent();
-        if (page != nullptr && page->HandleAllocated() && IsWindowVisible(page->Handle()) && CanFocus()) SetFocus();
+        TCustomForm* form = ParentForm();
+        if (page != nullptr && page->HandleAllocated() && IsWindowVisible(page->Handle()) && form != nullptr &&
+            form->HandleAllocated() && GetActiveWindow() == form->Handle() && CanFocus())
+            SetFocus();
     }
 }
 
