@@ -45,10 +45,14 @@ bool LearnManagedFrame(DWORD style, DWORD exStyle, const QMargins& frame) {
     if (frame.isNull()) return false;
     auto& sys = Sys();
     const QMargins known = ManagedFrame(style, exStyle);
+    // The guess for kinds not framed yet follows too.
+    const bool guessChanged = sys.lastLearnedFrame != frame;
     sys.lastLearnedFrame = frame;
     sys.managedFrames[FrameKind(style, exStyle)] = {frame, true};
-    if (known == frame) return false;
-    qCDebug(lcFrames) << "frame of styles" << Qt::hex << style << exStyle << Qt::dec << "learned:" << frame << "was"
-                      << known;
+    if (known == frame && !guessChanged) return false;
+    if (known != frame)
+        qCDebug(lcFrames) << "frame of styles" << Qt::hex << style << exStyle << Qt::dec << "learned:" << frame << "was"
+                          << known;
+    LayoutChanged();
     return true;
 }
