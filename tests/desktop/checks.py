@@ -203,7 +203,13 @@ def picture_editor_checks(c, fx, fy, client):
     except AssertionError:
         c.check("the picture editor opens from the Picture row's button", False)
         return
-    time.sleep(0.5)
+    # A compositing window manager (KWin) may show the window a while after mapping it.
+    cx, cy, cw, ch = s.client_rect(dialog)
+    preview = (cx + 25, cy + 28, cx + 25 + 220, cy + 28 + 220)
+    try:
+        wait_for(lambda: s.screenshot().find(RED, preview), 10, "the picture in the picture editor's preview")
+    except AssertionError:
+        pass
     shot = s.screenshot("picture-editor")
     x, y, w, h = s.outer_rect(dialog)
     c.check("the picture editor opens centred on the screen",
@@ -229,14 +235,20 @@ def picture_buttons_work(c, shot, client):
     c.check("the picture editor's client area is its layout's", (cw, ch) == PICTURE_EDITOR_CLIENT, f"{client}")
     shown = {}
     for name, (x, y, w, h) in PICTURE_BUTTONS:
-        inside = y + h <= ch
-        shown[name] = inside and shot.dark((cx + x + 8, cy + y + 4, cx + x + w - 8, cy + y + h - 5)) > 20
+        # A button's face with its caption's text on it, inside the client area.
+        face = (cx + x + 2, cy + y + 2, cx + x + w - 3, cy + y + h - 3)
+        area = (face[2] - face[0] + 1) * (face[3] - face[1] + 1)
+        shown[name] = y + h <= ch and shot.count(FACE, face) > area // 2 and shot.dark(face) > 20
     c.check("the picture editor's Load, Save and Clear buttons show", all(shown.values()), f"{shown}")
     # The preview (ImagePanel's paint box: GroupBox1 10, 7 + ImagePanel 10, 16 + its border 5).
     preview = (cx + 25, cy + 28, cx + 25 + 220, cy + 28 + 220)
     had_picture = shot.find(RED, preview) is not None
     clear = PICTURE_BUTTONS[2][1]
     s.click(cx + clear[0] + clear[2] // 2, cy + clear[1] + clear[3] // 2)
+    try:
+        wait_for(lambda: s.screenshot().find(RED, preview) is None, 5, "the preview to empty")
+    except AssertionError:
+        pass
     after = s.screenshot("picture-editor-cleared")
     c.check("Clear in the picture editor takes the picture out of the preview",
             had_picture and after.find(RED, preview) is None and after.dark(preview) > 20,
