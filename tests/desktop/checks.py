@@ -30,7 +30,7 @@ PICTURE_BUTTONS = [("Load", (20, 264, 75, 23)), ("Save", (100, 264, 75, 23)), ("
 # decides them by the window's type).
 HONOURS_ACTION_HINTS = {"mutter"}
 
-WHITE, FACE, GRID_LINE, BLACK = (255, 255, 255), (192, 192, 192), (128, 128, 128), (0, 0, 0)
+WHITE, FACE, GRID_LINE, BLACK, HIGHLIGHT = (255, 255, 255), (192, 192, 192), (128, 128, 128), (0, 0, 0), (0, 0, 128)
 FULL_SCREEN = (0, 0, SCREEN[0] - 1, SCREEN[1] - 1)
 # The house in Image1's picture is drawn in pure red, from this point of the picture on.
 RED = (255, 0, 0)
@@ -203,14 +203,14 @@ def picture_editor_checks(c, fx, fy, client):
     except AssertionError:
         c.check("the picture editor opens from the Picture row's button", False)
         return
-    # A compositing window manager (KWin) may show the window a while after mapping it.
-    cx, cy, cw, ch = s.client_rect(dialog)
-    preview = (cx + 25, cy + 28, cx + 25 + 220, cy + 28 + 220)
     try:
-        wait_for(lambda: s.screenshot().find(RED, preview), 10, "the picture in the picture editor's preview")
+        wait_for(lambda: s.screenshot(window=dialog).find(RED, (25, 28, 245, 248)), 10,
+                 "the picture in the picture editor's preview")
     except AssertionError:
         pass
-    shot = s.screenshot("picture-editor")
+    # For a person to look at; a compositing window manager (KWin) may show the window late.
+    time.sleep(0.5)
+    s.screenshot("picture-editor")
     x, y, w, h = s.outer_rect(dialog)
     c.check("the picture editor opens centred on the screen",
             abs(x - (SCREEN[0] - w) // 2) <= 1 and abs(y - (SCREEN[1] - h) // 2) <= 1, f"frame {(x, y, w, h)}")
@@ -221,35 +221,40 @@ def picture_editor_checks(c, fx, fy, client):
         actions = s.allowed_actions(dialog)
         c.check("no minimise or maximise action on the picture editor, a fixed dialog",
                 "CLOSE" in actions and not actions & {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}, f"{actions}")
-    picture_buttons_work(c, shot, s.client_rect(dialog))
+    picture_buttons_work(c, dialog)
     s.key("Escape")
     wait_for(lambda: not s.x("xdotool", "search", "--onlyvisible", "--name", PICTURE_EDITOR, check=False).strip(),
              5, "the picture editor to close")
 
 
-def picture_buttons_work(c, shot, client):
+def picture_buttons_work(c, dialog):
     """The picture editor keeps its layout's client area, so Load, Save and Clear show in it
-    (each caption's text inside its button), and Clear takes the picture out of the preview."""
+    (each caption's text inside its button), and Clear takes the picture out of the preview.
+    Read from the window's own content: mutter at times goes on showing a window's earlier
+    picture on the screen (its log then says "Can't update stage views actor ... because it
+    needs an allocation") while the window holds the new one."""
     s = c.s
-    cx, cy, cw, ch = client
-    c.check("the picture editor's client area is its layout's", (cw, ch) == PICTURE_EDITOR_CLIENT, f"{client}")
+    _, _, cw, ch = s.client_rect(dialog)
+    c.check("the picture editor's client area is its layout's", (cw, ch) == PICTURE_EDITOR_CLIENT, f"{(cw, ch)}")
+    shot = s.screenshot("picture-editor-own", window=dialog)
     shown = {}
     for name, (x, y, w, h) in PICTURE_BUTTONS:
         # A button's face with its caption's text on it, inside the client area.
-        face = (cx + x + 2, cy + y + 2, cx + x + w - 3, cy + y + h - 3)
+        face = (x + 2, y + 2, x + w - 3, y + h - 3)
         area = (face[2] - face[0] + 1) * (face[3] - face[1] + 1)
         shown[name] = y + h <= ch and shot.count(FACE, face) > area // 2 and shot.dark(face) > 20
     c.check("the picture editor's Load, Save and Clear buttons show", all(shown.values()), f"{shown}")
     # The preview (ImagePanel's paint box: GroupBox1 10, 7 + ImagePanel 10, 16 + its border 5).
-    preview = (cx + 25, cy + 28, cx + 25 + 220, cy + 28 + 220)
+    preview = (25, 28, 25 + 220, 28 + 220)
     had_picture = shot.find(RED, preview) is not None
+    cx, cy, _, _ = s.client_rect(dialog)
     clear = PICTURE_BUTTONS[2][1]
     s.click(cx + clear[0] + clear[2] // 2, cy + clear[1] + clear[3] // 2)
     try:
-        wait_for(lambda: s.screenshot().find(RED, preview) is None, 5, "the preview to empty")
+        wait_for(lambda: s.screenshot(window=dialog).find(RED, preview) is None, 5, "the preview to empty")
     except AssertionError:
         pass
-    after = s.screenshot("picture-editor-cleared")
+    after = s.screenshot("picture-editor-cleared", window=dialog)
     c.check("Clear in the picture editor takes the picture out of the preview",
             had_picture and after.find(RED, preview) is None and after.dark(preview) > 20,
             f"picture before: {had_picture}, after: {after.find(RED, preview) is not None}")
@@ -308,19 +313,26 @@ def split_cursor_shows(c, shot, button):
             f"{len(changed)} pixels changed around the divider at {hot}")
 
 
+def component_list(shot):
+    """The inspector's component list: the screen's one white field, or its one field in the
+    selection's colour where the compositor made the inspector active and the list has the
+    focus."""
+    return shot.band(WHITE, FULL_SCREEN, 20) or shot.band(HIGHLIGHT, FULL_SCREEN, 20)
+
+
 def weston_checks(c):
     s = c.s
     # Weston places the windows; find them on the screen by what they show. The inspector,
-    # transient for the main window, opens over it: its component list is the screen's one
-    # white field.
-    wait_for(lambda: s.screenshot().band(WHITE, FULL_SCREEN, 20), 60, "the inspector")
+    # transient for the main window, opens over it.
+    wait_for(lambda: component_list(s.screenshot()), 60, "the inspector")
     shot = settled_screen(s)
-    combo = shot.band(WHITE, FULL_SCREEN, 20)
+    combo = component_list(shot)
     beside = (combo[2] + 40, combo[1] + 100)
     if c.check("the main window shows beside the inspector", shot.pixel(*beside) == FACE):
         s.click(*beside)
+        after = component_list(settled_screen(s))
         c.check("the inspector stays above the main window after a click on it",
-                settled_screen(s).band(WHITE, FULL_SCREEN, 20) == combo)
+                after is not None and all(abs(a - b) <= 3 for a, b in zip(after, combo)), f"{after} was {combo}")
     # Out of the way, by its title bar, towards the wider side of the screen.
     title = (combo[0] + 30, combo[1] - 25)
     direction = -1 if combo[0] > SCREEN[0] // 2 else 1

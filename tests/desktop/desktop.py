@@ -73,11 +73,12 @@ def cursor_image(display):
 
 
 class Screenshot:
-    """The whole screen as RGB pixels."""
+    """The whole screen as RGB pixels, or one X window's own content (what its client drew,
+    also where a compositing window manager shows it late)."""
 
-    def __init__(self, display):
+    def __init__(self, display, window="root"):
         # xwd leaves out override-redirect windows (drop-down lists) on Xvfb; import does not.
-        ppm = subprocess.run(["import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"],
+        ppm = subprocess.run(["import", "-display", display, "-window", str(window), "-depth", "8", "ppm:-"],
                              check=True, capture_output=True).stdout
         header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
         self.width, self.height = int(header.group(1)), int(header.group(2))
@@ -341,8 +342,8 @@ class Session:
     def cursor(self):
         return cursor_image(self.display)
 
-    def screenshot(self, name=None):
-        shot = Screenshot(self.display)
+    def screenshot(self, name=None, window="root"):
+        shot = Screenshot(self.display, window)
         if name:
             shot.save(os.path.join(self.out_dir, name + ".png"))
         return shot
