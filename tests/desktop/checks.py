@@ -313,11 +313,11 @@ def split_cursor_shows(c, shot, button):
             f"{len(changed)} pixels changed around the divider at {hot}")
 
 
-def component_list(shot):
+def component_list(shot, area=FULL_SCREEN):
     """The inspector's component list: the screen's one white field, or its one field in the
     selection's colour where the compositor made the inspector active and the list has the
     focus."""
-    return shot.band(WHITE, FULL_SCREEN, 20) or shot.band(HIGHLIGHT, FULL_SCREEN, 20)
+    return shot.band(WHITE, area, 20) or shot.band(HIGHLIGHT, area, 20)
 
 
 def weston_checks(c):
@@ -330,7 +330,8 @@ def weston_checks(c):
     beside = (combo[2] + 40, combo[1] + 100)
     if c.check("the main window shows beside the inspector", shot.pixel(*beside) == FACE):
         s.click(*beside)
-        after = component_list(settled_screen(s))
+        # Where the list was: the main window's white edges elsewhere on the same rows do not count.
+        after = component_list(settled_screen(s), (combo[0] - 5, combo[1] - 5, combo[2] + 5, combo[3] + 5))
         c.check("the inspector stays above the main window after a click on it",
                 after is not None and all(abs(a - b) <= 3 for a, b in zip(after, combo)), f"{after} was {combo}")
     # Out of the way, by its title bar, towards the wider side of the screen.
