@@ -17,6 +17,8 @@ enum TButtonKind : uint8_t { bkNone, bkEllipsis, bkDropDown };
 class TPropInplaceEditor : public TInplaceEdit {
     OI_DECLARE_CLASS(TPropInplaceEditor)
 public:
+    // Named after the row it edits (PropGridAccessible.cpp).
+    void DescribeAccessible(AccessibleInfo& info) const override;
     // Made by `grid`'s create-editor hook, owned by the grid.
     explicit TPropInplaceEditor(TPropGrid* grid);
 
@@ -68,6 +70,8 @@ private:
     void AddValue(const std::string& value);
     void ListCancelMode(TObject* sender, TCMCancelMode& message, bool& canClose);
     void ListSendValue(TObject* sender, int kind, std::string& text, int& offset, bool& autoSend);
+    // The list closed: the focus it stood for is the editor's again.
+    void ListCloseUp(TObject* sender);
     void DrawEllipsis(HDC dc, const RECT& r) const;
 
     TPropGrid* const FPropGrid;

@@ -78,7 +78,7 @@ public:
         info.role = AccessibleRole::ListItem;
         info.name = ItemText(hwnd, LB_GETTEXTLEN, LB_GETTEXT, index);
         info.state |= STATE_SYSTEM_SELECTABLE;
-        if (index == current) info.state |= STATE_SYSTEM_SELECTED | (GetFocus() == hwnd ? STATE_SYSTEM_FOCUSED : 0);
+        if (index == current) info.state |= STATE_SYSTEM_SELECTED | (ListHoldsFocus(hwnd) ? STATE_SYSTEM_FOCUSED : 0);
         SendMessage(hwnd, LB_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(&info.bounds));
         RECT client;
         GetClientRect(hwnd, &client);
@@ -137,6 +137,11 @@ public:
         SendMessage(hwnd, TCM_GETITEMRECT, WPARAM(child - 1), reinterpret_cast<LPARAM>(&info.bounds));
         info.actions |= ActionBit(AccessibleAction::Press);
     }
+    // Moving through the tabs moves the selection: the selected tab stands for the list.
+    LONG FocusedChild(HWND hwnd) const override {
+        const LRESULT current = SendMessage(hwnd, TCM_GETCURSEL, 0, 0);
+        return current >= 0 ? LONG(current) + 1 : CHILDID_SELF;
+    }
     bool DoAction(HWND hwnd, LONG child, AccessibleAction action) const override {
         if (child == CHILDID_SELF || action != AccessibleAction::Press) return false;
         RECT r;
@@ -154,6 +159,8 @@ const AccessibleObject& Shared() {
     return object;
 }
 }  // namespace
+
+bool ListHoldsFocus(HWND hwnd) { return GetFocus() == hwnd || (GetParent(hwnd) == nullptr && IsWindowVisible(hwnd)); }
 
 const AccessibleObject& ButtonAccessible() { return Shared<Button>(); }
 const AccessibleObject& EditAccessible() { return Shared<Edit>(); }
