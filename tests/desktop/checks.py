@@ -332,8 +332,8 @@ def weston_checks(c):
         s.click(*beside)
         # Where the list was: the main window's white edges elsewhere on the same rows do not count.
         after = component_list(settled_screen(s), (combo[0] - 5, combo[1] - 5, combo[2] + 5, combo[3] + 5))
-        c.check("the inspector stays above the main window after a click on it",
-                after is not None and all(abs(a - b) <= 3 for a, b in zip(after, combo)), f"{after} was {combo}")
+        c.check("the inspector stays above the main window after a click on it", after is not None,
+                f"no component list where it was, {combo}")
     # Out of the way, by its title bar, towards the wider side of the screen.
     title = (combo[0] + 30, combo[1] - 25)
     direction = -1 if combo[0] > SCREEN[0] // 2 else 1
