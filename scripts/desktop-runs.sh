@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the desktop checks many times in a row on the release build: under openbox, GNOME's mutter
 # and KDE's kwin_x11, on an X server without a window manager, as a native Wayland client of
-# Weston, and under openbox at a scale of 2. A fault that shows once in ten runs shows here.
+# Weston, and under openbox at a scale of 2. A fault that shows once in ten runs shows here. The
+# session "orca" runs the Orca test: what the screen reader speaks as a user goes through the
+# inspector from the keyboard.
 # Usage: scripts/desktop-runs.sh [RUNS] [SESSION...]   (default: 50 runs of openbox, mutter,
 # kwin_x11, bare, weston and openbox-scale2). With PARALLEL=1 the sessions run side by side,
 # each series on displays of its own.
@@ -18,13 +20,22 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLA
 cmake --build "$build" --target demo_program >/dev/null
 program="$build/demo/$(sed -n 's/^set(OI_EXECUTABLE \(.*\))$/\1/p' "$root/CMakeLists.txt")"
 
+# check SESSION OUT_DIR: one run of the checks of a session.
+check() {
+  if [[ $1 == orca ]]; then
+    dbus-run-session -- /usr/bin/python3 "$root/tests/desktop/orca/keyboard_speech.py" "$program" "$2"
+  else
+    python3 "$root/tests/desktop/checks.py" "$program" "$1" "$2"
+  fi
+}
+
 # One session's series; its runs' screenshots and output stay only where a run failed.
 series() {
   local session=$1 out="$build/desktop-runs/$1" passed=0
   rm -rf "$out"
   mkdir -p "$out"
   for run in $(seq 1 "$runs"); do
-    if python3 "$root/tests/desktop/checks.py" "$program" "$session" "$out/$run" >"$out/last.log" 2>&1; then
+    if check "$session" "$out/$run" >"$out/last.log" 2>&1; then
       passed=$((passed + 1))
       rm -rf "${out:?}/$run"
     else
