@@ -43,6 +43,7 @@ TObjectInspector::TObjectInspector(TComponent* owner) : TForm(owner) {
     Designer = RuntimeDesigner.get();
     PropGrid = new TPropGrid(this, PropSheet);
     MethodGrid = new TMethodGrid(this, MethodSheet);
+    PropBook->OnChange = TNotifyEvent::Bind<&TObjectInspector::PropBookChange>(this);
     // The screen's corner that no panel of the desktop covers.
     RECT work;
     SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
@@ -175,6 +176,13 @@ void TObjectInspector::ComponentsChange(TObject*) {
     const int index = Components->GetItemIndex();
     if (index < 0) return;
     InspectPersistent(dynamic_cast<TPersistent*>(Components->GetItems()->Objects(index)));
+}
+
+// A grid filled while its page was hidden would otherwise stay empty until the next
+// inspection made with its page showing.
+void TObjectInspector::PropBookChange(TObject*) {
+    TPropGrid* grid = PropBook->GetActivePage() == MethodSheet ? MethodGrid : PropGrid;
+    grid->PageShown();
 }
 
 void TObjectInspector::FormClose(TObject*, TCloseAction& action) { action = caHide; }

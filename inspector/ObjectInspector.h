@@ -70,6 +70,8 @@ public:
     void FormClose(TObject* sender, TCloseAction& action);
     void FormResize(TObject* sender);
     void ComponentsChange(TObject* sender);
+    // The user switched pages: the grid of the page now showing shows its rows.
+    void PropBookChange(TObject* sender);
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

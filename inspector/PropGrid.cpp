@@ -158,6 +158,7 @@ void TPropGrid::CollapseRow(TPropObject* row) {
 // current one then come and go.
 void TPropGrid::CommitEditedText() {
     TPropInplaceEditor* editor = PropEditor();
+    if (editor != nullptr) editor->FinishComposition();
     if (FEditedRow == nullptr || editor == nullptr || !editor->GetModified()) return;
     CommitRow(editor->GetText(), false);
     editor->SetModified(false);
@@ -196,6 +197,40 @@ void TPropGrid::RowsChanged(TPropObject* current, TPropObject* toggled) {
 
 void TPropGrid::EditCurrentRow() {
     if (TPropObject* row = CurrentRowObject()) row->Editor->Edit();
+}
+
+bool TPropGrid::RowKey(WORD key, TShiftState shift) {
+    TPropObject* row = CurrentRowObject();
+    if (row == nullptr) return false;
+    const bool ctrl = shift.Contains(ssCtrl);
+    if (ctrl && (key == VK_RIGHT || key == VK_LEFT) && row->SubRows.Count() > 0) {
+        // The edited text goes first: rows above it may come and go.
+        CommitEditedText();
+        row->SetExpanded(key == VK_RIGHT);
+        return true;
+    }
+    if (key == VK_SPACE && !ctrl && row->IsBoolean) {
+        EditCurrentRow();
+        InvalidateCell(1, GetRow());
+        return true;
+    }
+    return false;
+}
+
+void TPropGrid::KeyDown(WORD& key, TShiftState shift) {
+    if (RowKey(key, shift)) {
+        key = 0;
+        return;
+    }
+    TDrawGrid::KeyDown(key, shift);
+}
+
+void TPropGrid::PageShown() {
+    if (FVisibleRows.Count() == 0) return;
+    if (!GetVisible()) ShowGrid(true);
+    // Focused first, the grid hands the focus on to the editor it shows.
+    if (CanFocus()) SetFocus();
+    ShowEditor();
 }
 
 bool TPropGrid::SelectCell(int col, int row) {

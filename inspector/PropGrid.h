@@ -48,6 +48,13 @@ public:
     // no row is shown.
     TPropObject* LoadEditedRow();
     void EditCurrentRow();
+    // Keys the mouse's work has beside typing: Ctrl+Right opens and Ctrl+Left closes the
+    // current row when it has sub-rows, Space steps a Boolean row as a click on its check box
+    // does. True when the key did its work.
+    bool RowKey(WORD key, TShiftState shift);
+    // The grid's page came to the front: with rows, the grid shows them with its current row
+    // and in-place editor as after an inspection, and takes the focus.
+    void PageShown();
     void FitValueColumn();
     // The column whose right edge lies within 2 pixels of `x`, or -1.
     int DividerAt(int x) const;
@@ -85,6 +92,7 @@ protected:
     std::string GetEditText(int col, int row) override;
     void SetEditText(int col, int row, const std::string& value) override;
     void ColWidthsChanged() override;
+    void KeyDown(WORD& key, TShiftState shift) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;

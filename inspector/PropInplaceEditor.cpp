@@ -97,6 +97,13 @@ void TPropInplaceEditor::RestoreList() {
     if (FDrawer != nullptr) FDrawer->Restore(PopupList);
 }
 
+void TPropInplaceEditor::FinishComposition() {
+    if (!HandleAllocated()) return;
+    HIMC context = ImmGetContext(Handle());
+    ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+    ImmReleaseContext(Handle(), context);
+}
+
 // The text's formatting rectangle leaves the button free; where text may take several bytes
 // a character, the input method composes from its top-left corner in the editor's font.
 void TPropInplaceEditor::UpdateEditRect() {
@@ -220,7 +227,9 @@ void TPropInplaceEditor::WMLButtonDblClk(TMessage& message) {
 // the modified flag is cleared.
 void TPropInplaceEditor::KeyDown(WORD& key, TShiftState shift) {
     TPropObject* row = RowObject();
-    if (key == VK_RETURN && row != nullptr) {
+    if (row != nullptr && PropGrid().RowKey(key, shift)) {
+        key = 0;
+    } else if (key == VK_RETURN && row != nullptr) {
         PropGrid().CommitRow(GetText(), false);
         key = 0;
     } else if (key == VK_ESCAPE && row != nullptr) {

@@ -28,6 +28,9 @@ public:
     void RefreshText();
     // Lets the drawer undo what it did to the popup list; run when the current row changes.
     void RestoreList();
+    // Commits the input method's open composition into the edited text, so that it stays with
+    // the row it was typed for.
+    void FinishComposition();
     // The row being edited, as the grid records it; null while none is loaded.
     TPropObject* RowObject() const;
     // The button's rectangle in the editor's client coordinates.

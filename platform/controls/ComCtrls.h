@@ -53,6 +53,10 @@ public:
     // Where the pages go, in client coordinates.
     RECT DisplayRect() const;
 
+    // Switches to the next page (or the previous one), round the end, as the user does with
+    // Ctrl+Tab and Ctrl+Shift+Tab or Ctrl+Page Down and Ctrl+Page Up from any control of the form.
+    void SelectNextPage(bool goForward);
+
     // Asked before the user switches pages; raised after.
     TTabChangingEvent OnChanging;
     TNotifyEvent OnChange;
@@ -69,6 +73,9 @@ private:
     void InsertPage(TTabSheet* page);
     void RemovePage(TTabSheet* page);
     void MovePage(TTabSheet* page, int index);
+    // The user's switch: the focus leaves the page that goes for the page control, and
+    // OnChange follows.
+    void ChangeActivePage(TTabSheet* page);
     // Makes the window's tabs those of the pages, with the active page's tab selected.
     void UpdateTabs();
     void PlacePages();

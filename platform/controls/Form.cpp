@@ -224,6 +224,11 @@ void TCustomForm::Dispatch(TMessage& message) {
         case WM_CLOSE: Close(); return;
         case CM_RELEASE: delete this; return;
         case CM_DIALOGKEY:
+            // Ctrl+Tab is a page control's first; where none takes it, it walks like Tab.
+            if (message.WParam == VK_TAB && GetKeyState(VK_CONTROL) < 0) {
+                Broadcast(message);
+                if (message.Result != 0) return;
+            }
             if (message.WParam == VK_TAB) {
                 SelectNext(GetKeyState(VK_SHIFT) >= 0);
                 message.Result = 1;

@@ -142,10 +142,37 @@ void TPageControl::Dispatch(TMessage& message) {
             message.Result = allow ? 0 : 1;
         } else if (header->code == TCN_SELCHANGE) {
             const int index = static_cast<int>(SendWindow(TCM_GETCURSEL));
-            SetActivePage(index >= 0 && index < PageCount() ? Pages(index) : nullptr);
-            OnChange(this);
+            ChangeActivePage(index >= 0 && index < PageCount() ? Pages(index) : nullptr);
         }
         return;
     }
+    if (message.Msg == CM_DIALOGKEY && GetKeyState(VK_CONTROL) < 0 && PageCount() > 1) {
+        const auto key = static_cast<WORD>(message.WParam);
+        if (key == VK_TAB || key == VK_NEXT || key == VK_PRIOR) {
+            SelectNextPage(key == VK_NEXT || (key == VK_TAB && GetKeyState(VK_SHIFT) >= 0));
+            message.Result = 1;
+            return;
+        }
+    }
     TWindowClassControl::Dispatch(message);
+}
+
+void TPageControl::SelectNextPage(bool goForward) {
+    if (FPages.empty()) return;
+    const int count = PageCount();
+    const int current = GetActivePageIndex();
+    const int next = current < 0 ? 0 : (current + (goForward ? 1 : count - 1)) % count;
+    if (next == current) return;
+    bool allow = true;
+    OnChanging(this, allow);
+    if (allow) ChangeActivePage(Pages(next));
+}
+
+void TPageControl::ChangeActivePage(TTabSheet* page) {
+    const HWND focus = GetFocus();
+    const bool focusGoes = FActivePage != nullptr && FActivePage->HandleAllocated() && focus != nullptr &&
+                           (focus == FActivePage->Handle() || IsChild(FActivePage->Handle(), focus));
+    SetActivePage(page);
+    if (focusGoes && CanFocus()) SetFocus();
+    OnChange(this);
 }

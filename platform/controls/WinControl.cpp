@@ -396,7 +396,10 @@ void TWinControl::HandleChar(TMessage& message) {
 
 void TWinControl::HandleKey(TMessage& message) {
     WORD key = static_cast<WORD>(message.WParam);
-    if (message.Msg == WM_KEYDOWN && (key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB) && !WantsKey(key))
+    // Ctrl+Tab and Ctrl+Page Up/Down switch pages from any control, even one that takes Tab.
+    const bool pageKey = GetKeyState(VK_CONTROL) < 0 && (key == VK_TAB || key == VK_PRIOR || key == VK_NEXT);
+    const bool dialogKey = pageKey || ((key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB) && !WantsKey(key));
+    if (message.Msg == WM_KEYDOWN && dialogKey)
         if (TCustomForm* form = ParentForm(); form != nullptr && form->Perform(CM_DIALOGKEY, key, 0) != 0) return;
     if (message.Msg == WM_KEYDOWN || message.Msg == WM_SYSKEYDOWN)
         KeyDown(key, KeyboardShiftState());

@@ -1,4 +1,5 @@
 #include "windowing/internal/EditComposition.h"
+#include <algorithm>
 #include <string>
 #include "windowing/ControlSupport.h"
 #include "windowing/DeviceContext.h"
@@ -17,15 +18,26 @@ int TextWidth(HDC dc, std::string_view text) {
 }
 }  // namespace
 
-int CompositionCaretOffset(HWND hwnd, HFONT font) {
+CompositionExtent MeasureComposition(HWND hwnd, HFONT font) {
     const std::u32string composing = ToUtf32(Composition(hwnd));
-    if (composing.empty()) return 0;
-    const std::size_t cursor = std::stoul(ImmGetCompositionString(ImmGetContext(hwnd), GCS_CURSORPOS));
+    if (composing.empty()) return {};
+    const std::size_t cursor = std::min(
+        composing.size(), std::size_t(std::stoul(ImmGetCompositionString(ImmGetContext(hwnd), GCS_CURSORPOS))));
     ControlDC dc(hwnd, font, ControlDC::Use::Measure);
-    return TextWidth(dc.Get(), ToUtf8(std::u32string_view(composing).substr(0, cursor)));
+    return {TextWidth(dc.Get(), ToUtf8(std::u32string_view(composing).substr(0, cursor))),
+            TextWidth(dc.Get(), ToUtf8(composing))};
 }
 
-void DrawComposition(HWND hwnd, HDC dc, int x, int top, int height, HBRUSH back, std::string_view after) {
+void CompositionFollowsCaret(HWND hwnd, POINT caret) {
+    HIMC context = ImmGetContext(hwnd);
+    COMPOSITIONFORM form;
+    ImmGetCompositionWindow(context, &form);
+    if (form.dwStyle != CFS_DEFAULT && !(form.dwStyle & CFS_FORCE_POSITION)) form.ptCurrentPos = caret;
+    ImmSetCompositionWindow(context, &form);
+    ImmReleaseContext(hwnd, context);
+}
+
+void DrawComposition(HWND hwnd, HDC dc, int x, int top, int height, int bottom, HBRUSH back, std::string_view after) {
     const std::string composing = Composition(hwnd);
     if (composing.empty()) return;
     const int width = TextWidth(dc, composing);
@@ -33,7 +45,8 @@ void DrawComposition(HWND hwnd, HDC dc, int x, int top, int height, HBRUSH back,
     FillRect(dc, &behind, back);
     TextOut(dc, x, top, composing);
     HBRUSH ink = CreateSolidBrush(GetTextColor(dc));
-    RECT underline{x, top + height - 1, x + width, top + height};
+    const int line = std::min(top + height, bottom) - 1;
+    RECT underline{x, line, x + width, line + 1};
     FillRect(dc, &underline, ink);
     DeleteObject(ink);
     TextOut(dc, x + width, top, after);

@@ -16,6 +16,7 @@
 #include "windowing/WindowApi.h"
 #include "windowing/internal/EditBuffer.h"
 #include "windowing/internal/EditComposition.h"
+#include "windowing/internal/InputContext.h"
 #include "windowing/internal/StandardAccessible.h"
 
 namespace {
@@ -83,27 +84,28 @@ int CharFromX(HWND hwnd, const EditState& s, int x) {
     return best;
 }
 
-void PlaceCaret(HWND hwnd, const EditState& s, const std::vector<int>& bounds) {
-    if (s.focused)
-        SetCaretPos(
-            s.format.left - s.scroll + bounds[std::size_t(s.buffer.Caret())] + CompositionCaretOffset(hwnd, s.font),
-            s.format.top);
+void PlaceCaret(HWND hwnd, const EditState& s, int caretX) {
+    if (!s.focused) return;
+    const POINT caret{s.format.left - s.scroll + caretX, s.format.top};
+    SetCaretPos(caret.x, caret.y);
+    CompositionFollowsCaret(hwnd, caret);
 }
 
-// Scrolls so that the caret shows, by a quarter of the width at a time, and no further
-// than the text needs.
+// Scrolls so that the caret shows, in the composition too, by a quarter of the width at a
+// time, and no further than the text and the composition need.
 void ScrollToCaret(HWND hwnd, EditState& s) {
     const std::vector<int> bounds = Boundaries(hwnd, s);
+    const CompositionExtent composing = MeasureComposition(hwnd, s.font);
     const int width = std::max(1, int(s.format.right - s.format.left));
-    const int caretX = bounds[std::size_t(s.buffer.Caret())];
+    const int caretX = bounds[std::size_t(s.buffer.Caret())] + composing.caret;
     const int old = s.scroll;
     if (caretX - s.scroll >= width)
         s.scroll = caretX - width + 1 + width / 4;
     else if (caretX < s.scroll)
         s.scroll = caretX - width / 4;
-    s.scroll = std::clamp(s.scroll, 0, std::max(0, bounds.back() - width + 1));
+    s.scroll = std::clamp(s.scroll, 0, std::max(0, bounds.back() + composing.width - width + 1));
     if (s.scroll != old) InvalidateRect(hwnd, nullptr, FALSE);
-    PlaceCaret(hwnd, s, bounds);
+    PlaceCaret(hwnd, s, caretX);
 }
 
 void SelectionChanged(HWND hwnd, EditState& s) {
@@ -282,7 +284,8 @@ void Paint(HWND hwnd, EditState& s, WPARAM paintDC) {
         SetBkColor(dc, oldBack);
     }
     const int caret = s.buffer.Caret();
-    DrawComposition(hwnd, dc, x0 + bounds[std::size_t(caret)], s.format.top, FontHeight(s.font), back,
+    DrawComposition(hwnd, dc, x0 + bounds[std::size_t(caret)], s.format.top, FontHeight(s.font),
+                    std::min(s.format.bottom, client.bottom), back,
                     ToUtf8(std::u32string_view(text).substr(std::size_t(caret))));
 }
 
@@ -302,6 +305,7 @@ void MakeCaret(HWND hwnd, EditState& s) {
 void GainFocus(HWND hwnd, EditState& s) {
     s.focused = true;
     MakeCaret(hwnd, s);
+    WantInputPanel(true);
     InvalidateRect(hwnd, nullptr, FALSE);
     NotifyOwner(s.owner, hwnd, EN_SETFOCUS);
 }
@@ -309,6 +313,7 @@ void GainFocus(HWND hwnd, EditState& s) {
 void LoseFocus(HWND hwnd, EditState& s) {
     s.focused = false;
     DestroyCaret();
+    WantInputPanel(false);
     InvalidateRect(hwnd, nullptr, FALSE);
     NotifyOwner(s.owner, hwnd, EN_KILLFOCUS);
 }

@@ -2,6 +2,7 @@
 #include "windowing/Input.h"
 #include "windowing/internal/Activation.h"
 #include "windowing/internal/HostWidget.h"
+#include "windowing/internal/InputContext.h"
 #include "windowing/internal/WindowSystem.h"
 #include "windowing/internal/WindowTree.h"
 
@@ -30,6 +31,7 @@ void ActivateWindow(WindowData* top, WORD how) {
     sys.active = top;
     if (old) {
         if (sys.focus && Contains(old, sys.focus)) {
+            FinishComposition();
             WindowData* focus = sys.focus;
             sys.focus = nullptr;
             SendMessage(focus, WM_KILLFOCUS, WPARAM(0), 0);
@@ -94,6 +96,7 @@ HWND SetFocus(HWND hwnd) {
         }
     }
     if (old == w) return old;
+    FinishComposition();
     if (old) {
         SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(w), 0);
     }

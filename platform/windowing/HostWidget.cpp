@@ -284,11 +284,7 @@ void HostWidget::keyReleaseEvent(QKeyEvent* e) {
 
 void HostWidget::inputMethodEvent(QInputMethodEvent* e) {
     HostEventScope scope;
-    int cursor = int(e->preeditString().size());
-    for (const QInputMethodEvent::Attribute& a : e->attributes()) {
-        if (a.type == QInputMethodEvent::Cursor) cursor = a.start;
-    }
-    TranslateInputMethod(e->preeditString(), cursor, e->commitString());
+    TranslateInputMethod(*e);
 }
 
 QVariant HostWidget::inputMethodQuery(Qt::InputMethodQuery query) const {

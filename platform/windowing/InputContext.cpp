@@ -1,13 +1,14 @@
-// Input contexts: one per window, made when first asked for; the composition window's
-// place is reported to Qt's input method as its cursor rectangle.
+// Input contexts: one per window, made when first asked for. A composition stays with the
+// window that started it; the composition window's place is reported to Qt's input method
+// as its cursor rectangle.
 #include "windowing/internal/InputContext.h"
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QInputMethodEvent>
 #include "windowing/Messages.h"
 #include "windowing/internal/CaretState.h"
 #include "windowing/internal/GdiInternals.h"
-#include "windowing/internal/InputTranslation.h"
 #include "windowing/internal/WindowSystem.h"
 
 namespace {
@@ -16,33 +17,74 @@ WindowData* Focused() {
     return sys.focus ? sys.focus : sys.active;
 }
 
+// The window whose composition is open, while it lives.
+WindowData* Composer() {
+    WindowData* w = Lookup(Sys().composing);
+    return w && w->ime && !w->ime->composition.isEmpty() ? w : nullptr;
+}
+
+// Where the input method's events go: the composition's window, else the focus.
+WindowData* ImeTarget() {
+    WindowData* composer = Composer();
+    return composer ? composer : Focused();
+}
+
 InputContext& ContextOf(WindowData* w) {
     if (!w->ime) w->ime = std::make_unique<InputContext>();
     return *w->ime;
 }
 
-// The input method asks again where the focused window composes.
+// The input method asks again where the window it serves composes.
 void TellInputMethod(const InputContext* context) {
-    const WindowData* focus = Focused();
-    if (focus && focus->ime.get() == context && qGuiApp)
+    const WindowData* target = ImeTarget();
+    if (target && target->ime.get() == context && qGuiApp)
         QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImFont);
 }
 
-void Compose(const QString& preedit, int cursor) {
-    WindowData* focus = Focused();
-    if (!focus) return;
-    InputContext& context = ContextOf(focus);
+void Compose(WindowData* w, const QString& preedit, int cursor) {
+    InputContext& context = ContextOf(w);
+    if (preedit == context.composition && cursor == context.cursor) return;
     const bool started = context.composition.isEmpty() && !preedit.isEmpty();
     const bool ended = !context.composition.isEmpty() && preedit.isEmpty();
-    if (preedit == context.composition && cursor == context.cursor) return;
     context.composition = preedit;
     context.cursor = cursor;
-    if (started) DeliverInput(focus, WM_IME_STARTCOMPOSITION, 0, 0);
+    if (started) {
+        Sys().composing = w;
+        DeliverInput(w, WM_IME_STARTCOMPOSITION, 0, 0);
+    }
     if (ended) {
-        DeliverInput(focus, WM_IME_ENDCOMPOSITION, 0, 0);
+        Sys().composing = nullptr;
+        DeliverInput(w, WM_IME_ENDCOMPOSITION, 0, 0);
         return;
     }
-    if (Lookup(focus)) DeliverInput(focus, WM_IME_COMPOSITION, 0, LPARAM(GCS_COMPSTR | GCS_CURSORPOS));
+    if (Lookup(w)) DeliverInput(w, WM_IME_COMPOSITION, 0, LPARAM(GCS_COMPSTR | GCS_CURSORPOS));
+}
+
+// The committed text arrives first, as typed characters, while the composition still shows;
+// then the composition takes its new state.
+void Deliver(WindowData* w, const QString& preedit, int cursor, const QString& commit) {
+    for (char32_t c : commit.toUcs4()) {
+        if (!Lookup(w)) return;
+        DeliverInput(w, WM_CHAR, WPARAM(c), 1);
+    }
+    if (Lookup(w)) Compose(w, preedit, cursor);
+}
+
+void Finish(WindowData* w) {
+    // Qt's input method commits what it holds to the host that has Qt's focus, which hands
+    // it on to this window, still the composer.
+    if (qGuiApp) QGuiApplication::inputMethod()->commit();
+    if (Composer() != w) return;
+    // An input method that committed nothing at once: the text shown is what was composed,
+    // and the input method forgets it.
+    const QString composed = w->ime->composition;
+    Deliver(w, QString(), 0, composed);
+    if (qGuiApp) QGuiApplication::inputMethod()->reset();
+}
+
+// Qt counts the cursor in UTF-16 units, the window in characters.
+int CharactersBefore(const QString& text, int units) {
+    return int(QStringView(text).left(std::clamp(units, 0, int(text.size()))).toUcs4().size());
 }
 }  // namespace
 
@@ -79,18 +121,42 @@ std::string ImmGetCompositionString(HIMC context, DWORD index) {
     return index == GCS_COMPSTR ? context->composition.toStdString() : std::string();
 }
 
-void TranslateInputMethod(const QString& preedit, int cursor, const QString& commit) {
+BOOL ImmNotifyIME(HIMC context, DWORD action, DWORD index, DWORD) {
+    if (!context || action != NI_COMPOSITIONSTR || index != CPS_COMPLETE) return FALSE;
+    WindowData* composer = Composer();
+    if (composer && composer->ime.get() == context) Finish(composer);
+    return TRUE;
+}
+
+void TranslateInputMethod(const QInputMethodEvent& e) {
+    const QString preedit = e.preeditString();
+    int cursor = int(preedit.size());
+    for (const QInputMethodEvent::Attribute& a : e.attributes()) {
+        if (a.type == QInputMethodEvent::Cursor) cursor = a.start;
+    }
     Guarded([&] {
-        Compose(preedit, cursor);
-        TranslateCommit(commit);
+        if (WindowData* target = ImeTarget())
+            Deliver(target, preedit, CharactersBefore(preedit, cursor), e.commitString());
     });
 }
 
+void FinishComposition() {
+    if (WindowData* composer = Composer()) Finish(composer);
+}
+
+void WantInputPanel(bool wanted) {
+    if (!qGuiApp || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    if (wanted)
+        QGuiApplication::inputMethod()->show();
+    else
+        QGuiApplication::inputMethod()->hide();
+}
+
 QRect CompositionRectInTopLevel() {
-    const WindowData* focus = Focused();
-    if (!focus || !focus->ime || focus->ime->form.dwStyle == CFS_DEFAULT) return CaretRectInTopLevel(true);
-    const InputContext& context = *focus->ime;
-    const QPoint corner = OriginInTopLevel(focus) + ClientRectInWindow(focus).topLeft() +
+    const WindowData* target = ImeTarget();
+    if (!target || !target->ime || target->ime->form.dwStyle == CFS_DEFAULT) return CaretRectInTopLevel(true);
+    const InputContext& context = *target->ime;
+    const QPoint corner = OriginInTopLevel(target) + ClientRectInWindow(target).topLeft() +
                           QPoint(context.form.ptCurrentPos.x, context.form.ptCurrentPos.y);
     const int height =
         context.font ? QFontMetrics(MakeQFont(*context.font)).height() : CaretRectInTopLevel(true).height();
@@ -98,7 +164,7 @@ QRect CompositionRectInTopLevel() {
 }
 
 std::optional<QFont> CompositionFont() {
-    const WindowData* focus = Focused();
-    if (!focus || !focus->ime || !focus->ime->font) return std::nullopt;
-    return MakeQFont(*focus->ime->font);
+    const WindowData* target = ImeTarget();
+    if (!target || !target->ime || !target->ime->font) return std::nullopt;
+    return MakeQFont(*target->ime->font);
 }

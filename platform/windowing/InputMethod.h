@@ -1,8 +1,9 @@
 #pragma once
 // The input method's context of a window: where the composition window goes, in which font,
-// and the text being composed. While text is composed the focused window gets
-// WM_IME_STARTCOMPOSITION, WM_IME_COMPOSITION at each change and WM_IME_ENDCOMPOSITION; the
-// text chosen in the end arrives as WM_CHAR.
+// and the text being composed. A composition belongs to the window that started it: that
+// window gets WM_IME_STARTCOMPOSITION, WM_IME_COMPOSITION at each change, the text chosen as
+// WM_CHAR and WM_IME_ENDCOMPOSITION, even once the focus has gone elsewhere. A focus move
+// finishes the composition first, committing it into its window.
 #include <string>
 #include "windowing/GdiObjects.h"
 #include "windowing/WinTypes.h"
@@ -35,3 +36,9 @@ BOOL ImmSetCompositionFont(HIMC context, const LOGFONT* font);
 // GCS_COMPSTR: the text being composed (UTF-8); GCS_CURSORPOS: the input method's cursor
 // in it, in characters, as text.
 std::string ImmGetCompositionString(HIMC context, DWORD index);
+
+// ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0): the window's open composition
+// is committed into it and ends, and the input method forgets it.
+inline constexpr DWORD NI_COMPOSITIONSTR = 0x0015;
+inline constexpr DWORD CPS_COMPLETE = 0x0001;
+BOOL ImmNotifyIME(HIMC context, DWORD action, DWORD index, DWORD value);

@@ -183,10 +183,3 @@ void TranslateKey(bool down, int qtKey, Qt::KeyboardModifiers modifiers, const Q
             DeliverInput(focus, system ? WM_SYSCHAR : WM_CHAR, WPARAM(c), lParam);
     }
 }
-
-void TranslateCommit(const QString& text) {
-    auto& sys = Sys();
-    for (char32_t c : text.toUcs4()) {
-        if (WindowData* focus = sys.focus ? sys.focus : sys.active) DeliverInput(focus, WM_CHAR, WPARAM(c), 1);
-    }
-}

@@ -211,9 +211,7 @@ TEST_F(EndToEndTest, ClearingOnClickUnbindsTheButtonAndTypedNamesChangeNothing) 
     UiDriver::ProcessMessages();
     ASSERT_EQ(Inspector().PropBook->GetActivePage(), Inspector().MethodSheet);
     TMethodGrid& events = *Inspector().MethodGrid;
-    // The events grid fills at the first inspection made while its page is showing.
-    EXPECT_FALSE(events.GetVisible());
-    ClickOn(Form->Button1);
+    // Switching to the page shows the rows of the last inspection.
     ASSERT_TRUE(events.GetVisible());
     ASSERT_GT(events.VisibleRows().Count(), 0);
     int onClick = -1;

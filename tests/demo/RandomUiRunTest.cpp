@@ -224,11 +224,13 @@ protected:
         UiDriver::Type(text);
     }
     void PressKey() {
-        static const std::vector<int> keys = {VK_RETURN, VK_RETURN, VK_ESCAPE, VK_TAB, VK_UP,   VK_DOWN, VK_LEFT,
-                                              VK_RIGHT,  VK_BACK,   VK_HOME,   VK_END, VK_NEXT, VK_PRIOR};
+        static const std::vector<int> keys = {VK_RETURN, VK_RETURN, VK_ESCAPE, VK_TAB, VK_UP,   VK_DOWN,  VK_LEFT,
+                                              VK_RIGHT,  VK_BACK,   VK_HOME,   VK_END, VK_NEXT, VK_PRIOR, VK_SPACE};
         const int key = OneOf(keys);
-        Log("key " + std::to_string(key));
-        UiDriver::PressKey(key);
+        // Ctrl opens and closes rows (Left, Right) and switches pages (Tab, Page Up, Page Down).
+        const UINT modifiers = Chance(15) ? MOD_CONTROL | (Chance(30) ? MOD_SHIFT : 0) : 0;
+        Log("key " + std::to_string(key) + " modifiers " + std::to_string(modifiers));
+        UiDriver::PressKey(key, modifiers);
     }
     void UseDropDown() {
         TPropGrid& grid = ShownGrid();

@@ -140,6 +140,9 @@ class Session:
         self.program, self.kind, self.out_dir, self.scale = program, kind, out_dir, scale
         # The screen keeps its logical size: at a scale of 2 it has twice the device pixels.
         self.screen = (SCREEN[0] * scale, SCREEN[1] * scale)
+        if kind == "weston":
+            # One row below Weston's output window, where the pointer waits until Weston is up.
+            self.screen = (self.screen[0], self.screen[1] + 1)
         self.processes = []
         self.display = None  # chosen by the X server when it starts
         self.env = dict(os.environ)
@@ -194,6 +197,9 @@ class Session:
             if self.scale != 1:
                 program_env["QT_SCALE_FACTOR"] = str(self.scale)
         else:
+            # Weston's X11 output window took no pointer input at all in about half the sessions
+            # when it mapped under the pointer; entering it from outside gives it the pointer.
+            self.x("xdotool", "mousemove", "0", str(SCREEN[1]))
             weston_env = dict(self.env, XDG_RUNTIME_DIR=self.runtime)
             self.start("weston", ["weston", "--backend=x11-backend.so", f"--width={SCREEN[0]}",
                                   f"--height={SCREEN[1]}", "--socket=wayland-desktop-test",

@@ -64,6 +64,29 @@ protected:
         UiDriver::Click(List().Handle(), {r.left + 30, (r.top + r.bottom) / 2});
         UiDriver::ProcessMessages();
     }
+    // The rightmost column of the editor's text area holding ink.
+    int InkRight() {
+        UiDriver::ProcessMessages();
+        HDC dc = GetDC(EditorWindow());
+        int right = -1;
+        for (int y = 2; y < Editor().GetHeight(); ++y)
+            for (int x = 2; x < Editor().GetWidth() - 2; ++x)
+                if (GetPixel(dc, x, y) != GetSysColor(COLOR_WINDOW)) right = std::max(right, x);
+        ReleaseDC(EditorWindow(), dc);
+        return right;
+    }
+    // Some pixel row of the editor holds ink in every column from `left` to `right`.
+    bool HasUnderline(int left, int right) {
+        HDC dc = GetDC(EditorWindow());
+        bool found = false;
+        for (int y = 0; y < Editor().GetHeight() && !found; ++y) {
+            found = true;
+            for (int x = left; x <= right && found; ++x) found = GetPixel(dc, x, y) != GetSysColor(COLOR_WINDOW);
+        }
+        ReleaseDC(EditorWindow(), dc);
+        return found;
+    }
+    static std::string Composition(HWND hwnd) { return ImmGetCompositionString(ImmGetContext(hwnd), GCS_COMPSTR); }
     // Pixels of item `item`'s picture that differ from picture `image` of the strip drawn in
     // the colours of an item that is not selected.
     int PictureMismatches(int item, int image) {
@@ -375,38 +398,76 @@ TEST_F(InplaceEditorTest, MouseOnAGridEmptiedByAnInterruptedRebuildReadsNoRow) {
     EXPECT_EQ(Probe->Flag, false);
 }
 
-TEST_F(InplaceEditorTest, ComposedTextShowsInlineAtTheCaretAndTheInputMethodComposesAtTheTextsCorner) {
+TEST_F(InplaceEditorTest, ComposedTextShowsInlineUnderlinedAndTheInputMethodComposesAtTheCaret) {
     Probe->Title = "ab";
     Inspect();
     ClickRow("Title");
     Key(VK_END);
-    // The rightmost column of the editor's text holding ink.
-    const auto inkRight = [&] {
-        UiDriver::ProcessMessages();
-        HDC dc = GetDC(EditorWindow());
-        int right = -1;
-        for (int y = 2; y < Editor().GetHeight() - 2; ++y)
-            for (int x = 2; x < Editor().GetWidth() - 2; ++x)
-                if (GetPixel(dc, x, y) != GetSysColor(COLOR_WINDOW)) right = std::max(right, x);
-        ReleaseDC(EditorWindow(), dc);
-        return right;
-    };
-    const int typed = inkRight();
-    POINT corner{2, 2};
-    ClientToScreen(EditorWindow(), &corner);
-    const RECT told = UiDriver::InputMethodRect();
-    EXPECT_EQ(told.left, corner.x);
-    EXPECT_EQ(told.top, corner.y);
+    const int typed = InkRight();
+    POINT caret;
+    GetCaretPos(&caret);
+    const int left = caret.x;
+    ClientToScreen(EditorWindow(), &caret);
+    RECT told = UiDriver::InputMethodRect();
+    EXPECT_EQ(told.left, caret.x);
+    EXPECT_EQ(told.top, caret.y);
     EXPECT_GE(told.bottom - told.top, 12);
 
     UiDriver::Compose("中文");
     UiDriver::Screenshot(Inspector->Handle(), "inplace_composition");
-    EXPECT_GE(inkRight(), typed + 16);
+    EXPECT_GE(InkRight(), typed + 16);
     EXPECT_EQ(Editor().GetText(), "ab");
+    // The underline runs under the whole composition inside the editor.
+    EXPECT_TRUE(HasUnderline(left, InkRight())) << left << ".." << InkRight();
+    GetCaretPos(&caret);
+    ClientToScreen(EditorWindow(), &caret);
+    told = UiDriver::InputMethodRect();
+    EXPECT_GE(caret.x, UiDriver::ToScreen(EditorWindow(), {InkRight() - 1, 0}).x);
+    EXPECT_EQ(told.left, caret.x);
+    EXPECT_EQ(UiDriver::ReportedInputMethodRect().left, caret.x);
     UiDriver::Compose("");
-    EXPECT_EQ(inkRight(), typed);
+    EXPECT_EQ(InkRight(), typed);
     UiDriver::Type("中文");
     EXPECT_EQ(Editor().GetText(), "ab中文");
+}
+
+// Whatever ends the composition, it stays in the row it was typed for: a click on another
+// row, or on another control of the inspector.
+TEST_F(InplaceEditorTest, TheCompositionIsCommittedIntoItsOwnRowBeforeTheRowOrTheFocusChanges) {
+    Probe->Title = "ab";
+    Probe->FontName = "f";
+    Inspect();
+    ClickRow("Title");
+    Key(VK_END);
+    UiDriver::Compose("zai jian");
+    ClickRow("FontName");
+    EXPECT_EQ(Probe->Title, "abzai jian");
+    EXPECT_EQ(Probe->FontName, "f");
+    EXPECT_EQ(Editor().GetText(), "f");
+    EXPECT_EQ(Composition(EditorWindow()), "");
+    EXPECT_TRUE(Messages.empty()) << Messages.front();
+
+    ClickRow("Title");
+    Key(VK_END);
+    const int typed = InkRight();
+    UiDriver::Compose("ce shi");
+    ASSERT_GT(InkRight(), typed);
+    HWND components = Inspector->Components->Handle();
+    UiDriver::Click(components, {10, 10});
+    UiDriver::ProcessMessages();
+    EXPECT_NE(GetFocus(), EditorWindow());
+    EXPECT_EQ(Composition(EditorWindow()), "");
+    EXPECT_EQ(Probe->Title, "abzai jiance shi");
+    EXPECT_EQ(Editor().GetText(), "abzai jiance shi");
+    // Nothing of the composition is left drawn past the committed text.
+    EXPECT_GE(InkRight(), typed + 20);
+    const int committed = InkRight();
+    UiDriver::Compose("xia");
+    UiDriver::Compose("");
+    EXPECT_EQ(InkRight(), committed);
+    EXPECT_EQ(Composition(EditorWindow()), "");
+    EXPECT_EQ(Probe->Title, "abzai jiance shi");
+    UiDriver::Screenshot(Inspector->Handle(), "inplace_composition_left");
 }
 
 TEST_F(InplaceEditorTest, ListsShowColourSwatchesAndCursorPictures) {

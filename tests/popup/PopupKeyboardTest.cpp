@@ -57,6 +57,25 @@ TEST_F(PopupKeyboard, PrefixSearch) {
     }
 }
 
+// An input method composes in the edit under the list and commits when the composition ends:
+// the committed characters search the list as typed ones do, and the edit's text stays.
+TEST_F(PopupKeyboard, CommittedTextSearchesTheList) {
+    SetEditText("x");
+    DropDown();
+    UiDriver::Compose("hei");
+    EXPECT_EQ(ImmGetCompositionString(ImmGetContext(edit), GCS_COMPSTR), "hei");
+    Type("黑");
+    EXPECT_EQ(ImmGetCompositionString(ImmGetContext(edit), GCS_COMPSTR), "");
+    EXPECT_EQ(list->GetItemIndex(), 5);
+    EXPECT_EQ(list->GetSearchText(), "黑");
+    UiDriver::Compose("ti");
+    Type("体");
+    EXPECT_EQ(list->GetSearchText(), "黑体");
+    EXPECT_EQ(EditText(), "x");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(list->GetSelectedValue(), "黑体");
+}
+
 TEST_F(PopupKeyboard, BackspaceClearsTheSearchAndEnterThenCancels) {
     SetEditText("keep");
     DropDown();

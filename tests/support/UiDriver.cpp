@@ -14,6 +14,7 @@ namespace UiDriver {
 namespace {
 std::function<bool()> gReady;
 std::function<void()> gWhenReady;
+RECT gReported{};
 
 void OnReadyTimer(HWND, UINT, UINT_PTR id, DWORD) {
     if (!gReady()) return;
@@ -135,15 +136,6 @@ void Type(const std::string& text) {
     }
 }
 
-void Compose(const std::string& text) {
-    QObject* focus = QGuiApplication::focusObject();
-    if (!focus) throw std::runtime_error("no focus object for input-method text");
-    const QString preedit = QString::fromStdString(text);
-    QInputMethodEvent e(preedit, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(preedit.size()), 1)});
-    QCoreApplication::sendEvent(focus, &e);
-    ProcessMessages();
-}
-
 RECT InputMethodRect() {
     const QWindow* window = QGuiApplication::focusWindow();
     if (!window) throw std::runtime_error("no focus window for the input method");
@@ -151,6 +143,22 @@ RECT InputMethodRect() {
     const QPoint corner = window->mapToGlobal(r.topLeft());
     return RECT{corner.x(), corner.y(), corner.x() + r.width(), corner.y() + r.height()};
 }
+
+void Compose(const std::string& text, int cursor) {
+    // From the first composition on, each report of a moved cursor rectangle is recorded.
+    [[maybe_unused]] static const QMetaObject::Connection watch =
+        QObject::connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged,
+                         [] { gReported = QGuiApplication::focusWindow() ? InputMethodRect() : RECT{}; });
+    QObject* focus = QGuiApplication::focusObject();
+    if (!focus) throw std::runtime_error("no focus object for input-method text");
+    const QString preedit = QString::fromStdString(text);
+    QInputMethodEvent e(preedit, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor,
+                                                               cursor < 0 ? int(preedit.size()) : cursor, 1)});
+    QCoreApplication::sendEvent(focus, &e);
+    ProcessMessages();
+}
+
+RECT ReportedInputMethodRect() { return gReported; }
 
 void ProcessMessages() { ::ProcessMessages(); }
 

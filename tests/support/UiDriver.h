@@ -30,11 +30,15 @@ void KeyUp(int vk, UINT modifiers = 0);
 // Types UTF-8 text: ASCII through key events with text, everything else through an
 // input-method commit.
 void Type(const std::string& text);
-// Sends UTF-8 text that the input method is composing, its cursor at the end, to where Qt
-// sends it (the focus object); empty text ends the composition without typing anything.
-void Compose(const std::string& text);
+// Sends UTF-8 text that the input method is composing to where Qt sends it (the focus
+// object), with the input method's cursor at `cursor` counted as Qt counts it, in UTF-16
+// units (-1: at the end); empty text ends the composition without typing anything.
+void Compose(const std::string& text, int cursor = -1);
 // The rectangle that Qt's input method is told the text is composed at, on the screen.
 RECT InputMethodRect();
+// That rectangle as it stood when the program last told Qt's input method that it moved
+// (QInputMethod::update), once any Compose has been sent; empty before.
+RECT ReportedInputMethodRect();
 
 // Handles everything pending: host events, posted messages, timers due, painting.
 void ProcessMessages();

@@ -1,26 +1,34 @@
 #pragma once
 // The window system's side of input contexts: the host's input-method events become
-// composition messages, and the host tells the input method where composition happens.
+// composition messages for the composing window, focus moves finish its composition, and the
+// host tells the input method where composition happens.
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <optional>
 #include "windowing/InputMethod.h"
 
+class QInputMethodEvent;
 struct WindowData;
 
 struct InputContext {
     COMPOSITIONFORM form;
     std::optional<LOGFONT> font;
     QString composition;
+    // The input method's cursor in the composition, in characters.
     int cursor = 0;
 };
 
-// The focused window's composition becomes `preedit` (with the input method's cursor at
-// `cursor`), then `commit` is typed.
-void TranslateInputMethod(const QString& preedit, int cursor, const QString& commit);
-// Where the focused window composes, in its top-level window's coordinates: the
-// composition window's corner with the height of its font, else the caret.
+// An input-method event from the host: its commit is typed into the composing window (else
+// the focused one), then its preedit becomes that window's composition.
+void TranslateInputMethod(const QInputMethodEvent& e);
+// Before the focus moves: the open composition, wherever it is, is committed into its window
+// and ends, and Qt's input method is told to commit (or forget) it.
+void FinishComposition();
+// On Wayland an edit asks for the input panel when it gets the focus and lets it go with it.
+void WantInputPanel(bool wanted);
+// Where the composing (else the focused) window composes, in its top-level window's
+// coordinates: the composition window's corner with the height of its font, else the caret.
 QRect CompositionRectInTopLevel();
-// The focused window's composition font, when one is set.
+// That window's composition font, when one is set.
 std::optional<QFont> CompositionFont();

@@ -13,7 +13,6 @@ void TranslateMouse(HostWidget* host, MouseKind kind, Qt::MouseButton button, Qt
 void TranslateWheel(HostWidget* host, int delta, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
                     QPoint local);
 void TranslateKey(bool down, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text, bool autoRepeat);
-void TranslateCommit(const QString& text);
 // The deepest visible, enabled window at a point of a top-level window (its own coordinates).
 WindowData* HitTarget(WindowData* top, QPoint local);
 

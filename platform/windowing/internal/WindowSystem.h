@@ -101,6 +101,8 @@ struct WindowSystem {
     WindowData* focus = nullptr;
     WindowData* active = nullptr;
     WindowData* capture = nullptr;
+    // The window whose composition is open: the input method's events go there until it ends.
+    WindowData* composing = nullptr;
     POINT cursorPos;
     BYTE keyState[256] = {};
     // The window of the last button press, for telling a double click of the same window.
