@@ -10,13 +10,12 @@ below; without any, all of them run. Prints one line per check and exits non-zer
 fails; screenshots and the programs' output stay in OUT_DIR.
 """
 import os
-import re
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from atspi.read_tree import application, children, find, frame  # noqa: E402
+from atspi.read_tree import application, find, frame  # noqa: E402
 from checks import FULL_SCREEN, WHITE, settled_screen  # noqa: E402
 from desktop import INSPECTOR_TITLE, wait_for  # noqa: E402
 from input_methods import InputMethodSession  # noqa: E402
@@ -26,6 +25,8 @@ BLACK = (0, 0, 0)
 # Where the inspector is moved, so that the candidate window has room on both sides of it
 # and is not pushed in from the screen's edge.
 INSPECTOR_PLACE = (420, 260)
+# The X window class of each input method's candidate window.
+CANDIDATE_CLASSES = {"fcitx5": "^fcitx$", "ibus": "^ibus-ui-gtk3$"}
 
 
 class Checks:
@@ -67,11 +68,18 @@ class Checks:
         x, y = e.x + self.offset[0], e.y + self.offset[1]
         return (x, y, x + e.width - 1, y + e.height - 1)
 
+    def look(self, name):
+        """A screenshot with the pointer out of the way: Weston draws it into its output."""
+        self.s.x("xdotool", "mousemove", "1", "1")
+        time.sleep(0.3)
+        return self.s.screenshot(name)
+
     def click_cell(self, row, x=None):
         left, top, right, bottom = self.cell_rect(row)
         self.s.click(left + 20 if x is None else x, (top + bottom) // 2)
 
     def button1(self):
+        # Found by what it is: its name is its caption, which the checks change.
         return find(self.form(), lambda n: n.getRoleName() == "push button" and n.name not in ("Move Image",
                                                                                                   "SpeedButton1"))
 
@@ -103,22 +111,11 @@ class Checks:
 
     def candidate_window(self):
         """The input method's candidate window as the X server has it: (x, y, width, height)."""
-        tree = self.s.x("xwininfo", "-root", "-tree")
-        classes = ('("fcitx" "fcitx")',) if self.s.method == "fcitx5" else ('("ibus-ui-gtk3" "Ibus-ui-gtk3")',)
-        for line in tree.splitlines():
-            if any(c in line for c in classes):
-                win = line.split()[0]
-                info = self.s.x("xwininfo", "-id", win, check=False)
-                if "IsViewable" in info:
-                    x, y, w, h = (int(v) for v in _geometry(info))
-                    if w > 50 and h > 20:
-                        return (x, y, w, h)
-        return None
-
-
-def _geometry(info):
-    get = lambda key: re.search(key + r":\s+(-?\d+)", info).group(1)
-    return get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"), get("Height")
+        ids = self.s.x("xdotool", "search", "--onlyvisible", "--class", CANDIDATE_CLASSES[self.s.method],
+                       check=False).split()
+        # The input methods keep small helper windows mapped too.
+        rects = [self.s.client_rect(int(win)) for win in ids]
+        return next((r for r in rects if r[2] > 50 and r[3] > 20), None)
 
 
 def caret(s, area, timeout=3):
@@ -192,8 +189,7 @@ def row_change_checks(c):
     c.s.screenshot("zaijian-composing")
     hint = c.cell_rect("Hint")
     c.click_cell("Hint")
-    time.sleep(0.5)
-    shot = c.s.screenshot("zaijian-after-click")
+    shot = c.look("zaijian-after-click")
     caption, hint_value = c.value("Caption"), c.value("Hint")
     # The composition is committed as shown: the first candidate, or the letters themselves.
     landed = caption in ("再见", "zaijian", "zai jian", "zai'jian")
@@ -204,8 +200,7 @@ def row_change_checks(c):
             f"Hint {hint_value!r}, text drawn in its cell at {drawn}")
     # A composition that moved along would now commit into Hint.
     c.s.key("space")
-    time.sleep(0.5)
-    drawn = text_box(c.s.screenshot("zaijian-space-in-hint"), (hint[0] + 1, hint[1] + 1, hint[2] - 1, hint[3] - 1))
+    drawn = text_box(c.look("zaijian-space-in-hint"), (hint[0] + 1, hint[1] + 1, hint[2] - 1, hint[3] - 1))
     c.check("space in Hint commits nothing composed in Caption", drawn is None, f"text drawn in Hint at {drawn}")
     c.s.key("Escape")
 
@@ -226,8 +221,7 @@ def ghost_checks(c):
     # The in-place editor moves on to another row: it draws that row's value alone.
     hint = c.cell_rect("Hint")
     c.click_cell("Hint")
-    time.sleep(0.5)
-    shot = c.s.screenshot("ceshi-after-combo")
+    shot = c.look("ceshi-after-combo")
     drawn = text_box(shot, (hint[0] + 1, hint[1] + 1, hint[2] - 1, hint[3] - 1))
     caption = c.cell_rect("Caption")
     line = underline(shot, caption, 8)
@@ -251,7 +245,7 @@ def placement_checks(c):
         c.s.key(*keys)
         c.s.switch_on()
         c.type("zhong")
-        shot = c.s.screenshot("zhong-" + name)
+        shot = c.look("zhong-" + name)
         if c.s.kind == "openbox":
             # On Wayland the input method's window on X cannot know where the program's is.
             at = caret(c.s, cell)
@@ -284,8 +278,48 @@ def find_inspector_on_wayland(c):
     c.offset = (combo[0] - 2 - e.x, combo[1] - 2 - e.y)
 
 
+def full_cell_checks(c):
+    """A composition at the end of a text wider than the cell: the edit scrolls so that the
+    composition's caret (where the input method puts it) stays inside the cell."""
+    c.click_cell("Caption")
+    c.s.switch_off()
+    c.s.key("Home", "shift+End")
+    c.type("abcdefghijklmnopqrstuvw")
+    c.s.key("Return")
+    cell = c.cell_rect("Caption")
+    c.s.key("End")
+    c.s.switch_on()
+    c.type("zhongwen")
+    line = underline(c.look("zhongwen-full-cell"), cell, 12)
+    at = caret(c.s, cell)
+    # The edit's text ends two pixels inside the cell's right edge.
+    ok = at is not None and at <= cell[2] - 1 and (line is None or line[1] <= cell[2] - 1)
+    c.check("a composition at the end of a full cell keeps its caret inside the cell", ok,
+            f"caret at x {at}, underline {line}, cell {cell}")
+    c.s.key("Escape")
+    c.s.key("Escape")
+
+
+def drop_down_checks(c):
+    """Letters committed by the input method while a drop-down list is open search it."""
+    cell = c.cell_rect("Cursor")
+    c.click_cell("Cursor")
+    # The drop-down button at the cell's right end.
+    c.s.click(cell[2] - 6, (cell[1] + cell[3]) // 2)
+    c.s.switch_on()
+    # Enter commits the letters themselves, which begin no word.
+    c.type("crh")
+    c.s.key("Return")
+    c.look("drop-down-searched")
+    c.s.key("Return")
+    c.s.key("Return")
+    cursor = c.value("Cursor")
+    c.check("letters committed into an open list select its first item they begin",
+            cursor.lower().startswith("crh"), f"Cursor {cursor!r}")
+
+
 GROUPS = {"commit": commit_checks, "row-change": row_change_checks, "ghost": ghost_checks,
-          "placement": placement_checks}
+          "placement": placement_checks, "full-cell": full_cell_checks, "drop-down": drop_down_checks}
 
 
 def main(program, route, out_dir, groups):
