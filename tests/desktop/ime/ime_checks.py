@@ -118,6 +118,20 @@ class Checks:
         return next((r for r in rects if r[2] > 50 and r[3] > 20), None)
 
 
+def settled(read, timeout=3):
+    """What `read` gives once it gives the same twice in a row: a window the input method
+    may still move when the last cursor rectangle reaches it."""
+    last = read()
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        time.sleep(0.3)
+        now = read()
+        if now == last:
+            return now
+        last = now
+    return last
+
+
 def caret(s, area, timeout=3):
     """The caret's column in an area of the screen, found by its blinking: the pixels that
     change between two screenshots while nothing else moves. None when it does not blink."""
@@ -249,7 +263,7 @@ def placement_checks(c):
         if c.s.kind == "openbox":
             # On Wayland the input method's window on X cannot know where the program's is.
             at = caret(c.s, cell)
-            window = c.candidate_window()
+            window = settled(c.candidate_window)
             ok = at is not None and window is not None and abs(window[0] - at) <= 4 and 0 <= window[1] - cell[3] <= 8
             c.check(f"the candidate window opens under the caret {where}", ok,
                     f"caret at x {at}, cell {cell}, candidate window {window}")
