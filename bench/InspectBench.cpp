@@ -11,7 +11,8 @@
 
 namespace {
 
-void MeasureInspect(benchmark::State& state, TPersistent* object) {
+// `stepGoal`, when given, is a nearer target than the goal, listed beside it.
+void MeasureInspect(benchmark::State& state, TPersistent* object, double stepGoal = 0) {
     TObjectInspector inspector(nullptr);
     TFormDesigner* designer = inspector.Designer;
     const std::unique_ptr<TComponentList> selection = SelectionOf({object});
@@ -24,11 +25,12 @@ void MeasureInspect(benchmark::State& state, TPersistent* object) {
             BareReadValues(object, events, designer, false);
         },
         5.0);
+    if (stepGoal > 0) state.counters["step_goal"] = stepGoal;
 }
 
 void InspectButton(benchmark::State& state) {
     TButton button(nullptr);
-    MeasureInspect(state, &button);
+    MeasureInspect(state, &button, 10.0);
 }
 
 void InspectMixed500(benchmark::State& state) {

@@ -6,5 +6,12 @@ class TPropGrid;
 
 // A shown row's value was read anew.
 void AnnounceRowValue(TPropGrid& grid, int row);
-// Rows were shown or hidden.
+// The rows were replaced.
 void AnnounceRowsChanged(TPropGrid& grid);
+// `count` rows came at `first` (the later ones moved down), or are about to go from there.
+void AnnounceRowsShown(TPropGrid& grid, int first, int count);
+void AnnounceRowsHiding(TPropGrid& grid, int first, int count);
+// The row opened or closed.
+void AnnounceExpanded(TPropGrid& grid, int row);
+// The current row is about to change: the editor leaves its value cell.
+void AnnounceEditorLeaving(TPropGrid& grid);

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Sets up, builds the benchmarks optimised and runs them on Qt's offscreen platform, listing
-# every figure beside its goal; then times the inspector beside wxWidgets' property grid (on
-# the display, or on a virtual one started here) and a Qt tree widget, lists those ratios too
-# and plots them into bench/peers.png. Arguments go to the benchmark program, for instance
-# --benchmark_filter=paint; PEERS=0 leaves the side-by-side run out.
+# every figure (the median of ROUNDS runs, 5 unless given, with their spread) beside its goal;
+# then times the inspector beside wxWidgets' property grid (on the display, or on a virtual one
+# started here), a Qt tree widget and the physical limit (the same rows drawn with one painter),
+# and the demo program's start-up and memory beside the smallest Qt Widgets program, lists those
+# ratios too and plots them into bench/peers.png. Arguments go to the benchmark program, for
+# instance --benchmark_filter=paint; PEERS=0 leaves the side-by-side run out.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -11,12 +13,16 @@ build="$root/build/bench"
 # -O2 as in the demo's build: at -O3 g++ 12 reports a false out-of-bounds access in the date parser.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
   -DOI_BENCH=ON -DOI_TESTS=OFF
-cmake --build "$build" --target inspector_bench ours_peer qt_peer wx_peer
-echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
-QT_QPA_PLATFORM=offscreen "$build/bench/inspector_bench" "$@"
+cmake --build "$build" --target inspector_bench ours_peer qt_peer wx_peer limit_peer demo_startup qt_minimal
+rounds=${ROUNDS:-5}
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+echo "uptime at the start: $(uptime)"
+QT_QPA_PLATFORM=offscreen "$build/bench/inspector_bench" "--benchmark_repetitions=$rounds" "$@"
 # Drawing is finer on a denser screen: the paint figure again with each window's image at twice the size.
 echo "at device pixel ratio 2:"
-QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build/bench/inspector_bench" --benchmark_filter=paint
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build/bench/inspector_bench" --benchmark_filter=paint \
+  "--benchmark_repetitions=$rounds"
+echo "uptime: $(uptime)"
 [[ ${PEERS:-1} == 0 ]] && exit 0
 if [[ -z ${DISPLAY:-} ]]; then
   # A free display number, written by the server once it is ready.
@@ -28,6 +34,8 @@ if [[ -z ${DISPLAY:-} ]]; then
   export DISPLAY=":$(head -1 "$build/xvfb.display")"
 fi
 echo
-echo "beside other toolkits' grids (processor time; goal: at most half the faster peer's time)"
-python3 "$root/bench/peers/compare.py" --ours "$build/bench/ours_peer" --qt "$build/bench/qt_peer" \
-  --wx "$build/bench/wx_peer" --plot "$root/bench/peers.png"
+echo "beside other toolkits' grids and the physical limit (processor time), then start-up and memory"
+python3 "$root/bench/peers/compare.py" --rounds "$rounds" --ours "$build/bench/ours_peer" \
+  --limit "$build/bench/limit_peer" --qt "$build/bench/qt_peer" --wx "$build/bench/wx_peer" \
+  --demo "$build/bench/demo_startup" --minimal "$build/bench/qt_minimal" --plot "$root/bench/peers.png"
+echo "uptime at the end: $(uptime)"

@@ -5,9 +5,13 @@
 
 #include "BenchSupport.h"
 #include "GeneratedClass.h"
+#include "GridLook.h"
 #include "PeerLoop.h"
 #include "PropertySet.h"
+#include "controls/ImgList.h"
 #include "controls/StdCtrls.h"
+#include "graphics/Bitmap.h"
+#include "graphics/FontSubstitution.h"
 #include "inspector/PropGrid.h"
 #include "inspector/Startup.h"
 #include "windowing/Windows.h"
@@ -49,6 +53,21 @@ std::unique_ptr<TPersistent> ObjectFor(const std::string& set) {
     throw std::runtime_error("unknown set " + set);
 }
 
+unsigned Rgb(TColor color) {
+    const COLORREF c = ColorToRGB(color);
+    return (unsigned{GetRValue(c)} << 16) | (unsigned{GetGValue(c)} << 8) | GetBValue(c);
+}
+
+// Every picture of the list side by side on magenta, the colour a picture leaves out.
+void SaveStrip(const TImageList& images, const std::string& path) {
+    TBitmap strip;
+    strip.SetSize(images.GetWidth() * images.Count(), images.GetHeight());
+    strip.Canvas().Brush().SetColor(clFuchsia);
+    strip.Canvas().FillRect({0, 0, strip.GetWidth(), strip.GetHeight()});
+    for (int i = 0; i < images.Count(); ++i) images.Draw(strip.Canvas(), i * images.GetWidth(), 0, i);
+    strip.SaveToFile(path);
+}
+
 class TOursPeer final : public TPeerGrid {
 public:
     TOursPeer() : FInspector(nullptr), FGrid(*FInspector.PropGrid) {}
@@ -56,15 +75,18 @@ public:
     void Load(const std::string& set, const std::string& path) override {
         FObject = ObjectFor(set);
         Show();
-        // 40 whole rows, as the other grids show.
-        const int step = FGrid.GetDefaultRowHeight() + FGrid.GetGridLineWidth();
-        for (int tries = 0; tries < 8 && FGrid.VisibleRowCount() != kRows && FGrid.VisibleRows().Count() > kRows;
-             ++tries)
-            FInspector.SetHeight(FInspector.GetHeight() + (kRows - FGrid.VisibleRowCount()) * step);
+        // 40 whole rows high, as the other grids are, whether or not the set fills them.
+        const int height = kRows * (FGrid.GetDefaultRowHeight() + FGrid.GetGridLineWidth());
+        for (int tries = 0; tries < 8 && FGrid.GetClientHeight() != height; ++tries)
+            FInspector.SetHeight(FInspector.GetHeight() + height - FGrid.GetClientHeight());
+        if (FGrid.GetClientHeight() != height) throw std::runtime_error("the grid is not 40 rows high");
+        // The first row current, its value under the line editor, as in the other grids.
+        FGrid.SetRow(0);
         TPeerSet described;
         described.Width = FGrid.GetClientWidth();
         for (int i = 0; i < FGrid.VisibleRows().Count(); ++i) described.Rows.push_back(Described(*FGrid.RowAt(i)));
         WritePeerSet(described, path);
+        WriteGridLook(LookOf(path), path + ".look");
         FChanged = ChangedRow(described) == nullptr ? nullptr : PropNamed(ChangedRow(described)->Name);
         FExpandedName = ExpandedRow(described) == nullptr ? "" : ExpandedRow(described)->Name;
         Show();
@@ -94,6 +116,32 @@ public:
     void Collapse() override { RowNamed(FExpandedName)->SetExpanded(false); }
 
 private:
+    // For the program that draws the same rows straight onto an image; the pictures are saved
+    // beside `path`.
+    TGridLook LookOf(const std::string& path) const {
+        TGridLook look;
+        look.Height = FGrid.GetClientHeight();
+        look.RowHeight = FGrid.GetDefaultRowHeight();
+        look.LineWidth = FGrid.GetGridLineWidth();
+        look.NameWidth = FGrid.GetColWidths(0);
+        look.ValueWidth = FGrid.GetColWidths(1);
+        look.IndentStep = TPropObject::IndentStep;
+        const TFont& font = *FGrid.GetFont();
+        if (font.GetHeight() >= 0) throw std::runtime_error("the grid's font height is not in pixels");
+        look.FontFamily = SubstituteFontName(font.GetName());
+        look.FontPixels = -font.GetHeight();
+        look.FontWeight = font.GetStyle().Contains(fsBold) ? FW_BOLD : FW_NORMAL;
+        look.Face = Rgb(FGrid.GetColor());
+        look.Line = Rgb(clBtnShadow);
+        look.Window = Rgb(clWindow);
+        look.Text = Rgb(font.GetColor());
+        look.Signs = path + ".signs.bmp";
+        look.CheckBoxes = path + ".checks.bmp";
+        SaveStrip(*FInspector.PropImages, look.Signs);
+        SaveStrip(*FInspector.BooleanImages, look.CheckBoxes);
+        return look;
+    }
+
     // The grid with its line editor, as far as either needs painting.
     void Paint() { RedrawWindow(FGrid.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
 

@@ -1,5 +1,7 @@
 #include "PropertySet.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -66,6 +68,11 @@ TPeerSet ReadPeerSet(const std::string& path) {
         level->push_back(std::move(row));
     }
     return set;
+}
+
+bool IsTrue(const TPeerRow& row) {
+    return row.Value.size() == 4 &&
+           std::equal(row.Value.begin(), row.Value.end(), "true", [](char a, char b) { return std::tolower(a) == b; });
 }
 
 const TPeerRow* ChangedRow(const TPeerSet& set) {

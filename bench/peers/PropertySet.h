@@ -25,6 +25,9 @@ void WritePeerSet(const TPeerSet& set, const std::string& path);
 // Throws std::runtime_error on a file it cannot read.
 TPeerSet ReadPeerSet(const std::string& path);
 
+// Whether a Boolean row's value is true, in whatever letter case the inspector shows it.
+bool IsTrue(const TPeerRow& row);
+
 // The row whose value the "change" step sets: the first integer row after the first row
 // (which holds the line editor), so that it is on show and not being edited.
 const TPeerRow* ChangedRow(const TPeerSet& set);

@@ -15,7 +15,7 @@ namespace {
 QTreeWidgetItem* MakeItem(const TPeerRow& row) {
     auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(row.Name), QString::fromStdString(row.Value)});
     item->setFlags(item->flags() | Qt::ItemIsEditable);
-    if (row.Kind == TPeerKind::Boolean) item->setCheckState(1, row.Value == "True" ? Qt::Checked : Qt::Unchecked);
+    if (row.Kind == TPeerKind::Boolean) item->setCheckState(1, IsTrue(row) ? Qt::Checked : Qt::Unchecked);
     if (!row.Choices.empty()) {
         QStringList choices;
         for (const std::string& choice : row.Choices) choices.append(QString::fromStdString(choice));

@@ -28,7 +28,7 @@ wxPGProperty* MakeProperty(const TPeerRow& row) {
         case TPeerKind::Integer: return new wxIntProperty(name, name, std::strtol(row.Value.c_str(), nullptr, 10));
         case TPeerKind::Float: return new wxFloatProperty(name, name, std::strtod(row.Value.c_str(), nullptr));
         case TPeerKind::Boolean: {
-            auto* p = new wxBoolProperty(name, name, row.Value == "True");
+            auto* p = new wxBoolProperty(name, name, IsTrue(row));
             p->SetAttribute(wxPG_BOOL_USE_CHECKBOX, true);
             return p;
         }
@@ -51,7 +51,7 @@ wxPGProperty* MakeProperty(const TPeerRow& row) {
             long flags = 0;
             for (const TPeerRow& element : row.Children) {
                 const long bit = 1L << bits.size();
-                if (element.Value == "True") flags |= bit;
+                if (IsTrue(element)) flags |= bit;
                 labels.Add(wxString::FromUTF8(element.Name));
                 bits.Add(static_cast<int>(bit));
             }

@@ -21,6 +21,7 @@ const AccessibleObject& ControlAccessible();
 
 // The windowless children of a control, bottom of the z-order first.
 std::vector<TControl*> WindowlessChildren(const TWinControl& control);
-// Announces a change of a windowless control to assistive technology; nothing for a
-// windowed control, whose window announces its own.
-void NotifyWindowlessEvent(const TControl& control, DWORD event);
+// Announces a change of a windowless control to assistive technology (`states`: the ones
+// that changed, for EVENT_OBJECT_STATECHANGE); nothing for a windowed control, whose window
+// announces its own.
+void NotifyWindowlessEvent(const TControl& control, DWORD event, DWORD states = 0);

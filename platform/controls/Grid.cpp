@@ -204,8 +204,13 @@ bool TCustomGrid::MoveCurrent(int col, int row) {
 }
 
 bool TCustomGrid::FocusCell(int col, int row) {
-    if (!MoveCurrent(col, row)) return false;
-    UpdateEdit();
+    {
+        // The editor hands the focus back and takes it again as it moves: Click tells where
+        // the focus ends up.
+        AccessibleFocusHold moving;
+        if (!MoveCurrent(col, row)) return false;
+        UpdateEdit();
+    }
     Click();
     return true;
 }
@@ -370,18 +375,27 @@ void TCustomGrid::MoveEditor() {
 
 // Painting.
 
+// Only the cells that the update region touches are drawn: a changed value repaints its own
+// cell, and the rows and columns outside the region's box are not even visited.
 void TCustomGrid::Paint() {
     TCanvas& canvas = Canvas();
     const RECT client = ClientRect();
     canvas.Brush().SetColor(GetColor());
     canvas.FillRect(client);
+    HDC dc = canvas.GetHandle();
+    RECT box{};
+    if (GetClipBox(dc, &box) == NULLREGION) return;
     for (int row = 0; row < GetRowCount(); ++row) {
         if (row == FFixedRows) row = FTopRow;
-        if (row >= GetRowCount() || Rows().Start(row) >= client.bottom) break;
+        if (row >= GetRowCount() || Rows().Start(row) >= std::min(client.bottom, box.bottom)) break;
         for (int col = 0; col < GetColCount(); ++col) {
             if (col == FFixedCols) col = FLeftCol;
-            if (col >= GetColCount() || Cols().Start(col) >= client.right) break;
+            if (col >= GetColCount() || Cols().Start(col) >= std::min(client.right, box.right)) break;
             const RECT r = CellRect(col, row);
+            // The cell with the grid lines after it, which it paints too.
+            const RECT painted{r.left, r.top, r.right + FGridLineWidth, r.bottom + FGridLineWidth};
+            if (!RectVisible(dc, &painted)) continue;
+            ++FPaintedCells;
             PaintCell(col, row, r);
             PaintLines(col, row, r);
         }

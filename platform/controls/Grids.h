@@ -114,6 +114,8 @@ public:
     // Cells that InvalidateCell marked for repainting so far: shows that a refresh repaints
     // only the cells that changed.
     int InvalidatedCells() const { return FInvalidatedCells; }
+    // Cells painted so far: a paint draws only the cells its update region touches.
+    int PaintedCells() const { return FPaintedCells; }
 
     void ShowEditor();
     void HideEditor();
@@ -205,6 +207,7 @@ private:
     bool FSelecting = false;
     int FWheelRest = 0;
     int FInvalidatedCells = 0;
+    int FPaintedCells = 0;
     TInplaceEdit* FInplaceEdit = nullptr;  // owned as a component
     int FInplaceCol = -1;
     int FInplaceRow = -1;

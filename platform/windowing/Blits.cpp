@@ -1,6 +1,7 @@
 // Bit-block transfers with ternary raster operations and the monochrome colour rules.
 #include <climits>
 #include <cmath>
+#include <vector>
 #include "windowing/Drawing.h"
 #include "windowing/internal/DeviceScale.h"
 #include "windowing/internal/RasterOps.h"
@@ -67,35 +68,44 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     // whole ratios each source pixel becomes a block of whole pixels and stays sharp.
     const bool smooth =
         !oneToOne && source && code == Rop3Code(SRCCOPY) && !srcMono && !d->mono && d->scale != std::floor(d->scale);
-    auto position = [&](int px, int py) {
+    // A source pixel as a colour: 32-bit images are read as they lie, others through QImage.
+    const bool direct =
+        source && (source->format() == QImage::Format_RGB32 || source->format() == QImage::Format_ARGB32);
+    const QRgb opaqueBits = source && source->format() == QImage::Format_RGB32 ? 0xFF000000u : 0;
+    const auto read = [&](int sx, int sy) -> QRgb {
+        if (!direct) return source->pixel(sx, sy);
+        return reinterpret_cast<const QRgb*>(source->constScanLine(sy))[sx] | opaqueBits;
+    };
+    // The source column and row of each destination column and row that can be touched (nearest
+    // pixel, mirrored as the signs of the sizes say), worked out once per call; -1 where they
+    // fall off the source.
+    const QRect reach = area & QRect(QPoint(0, 0), d->image->size()) & d->clip.boundingRect();
+    std::vector<int> columns, rows;
+    if (source && !smooth && !reach.isEmpty()) {
+        const auto along = [&](std::vector<int>& out, int first, int last, int origin, int count, bool flip, int start,
+                               int size, int limit) {
+            for (int p = first; p <= last; ++p) {
+                const qint64 at = flip ? qint64(count) - 1 - (p - origin) : p - origin;
+                const qint64 s = oneToOne ? start + at : start + (2 * at + 1) * size / (2 * qint64(count));
+                out.push_back(s < 0 || s >= limit ? -1 : int(s));
+            }
+        };
+        along(columns, reach.left(), reach.right(), area.left(), area.width(), flipX, from.x(), srcW, source->width());
+        along(rows, reach.top(), reach.bottom(), area.top(), area.height(), flipY, from.y(), srcH, source->height());
+    }
+    auto sampleSmooth = [&](int px, int py) -> QRgb {
         int dx = px - area.left();
         int dy = py - area.top();
         if (flipX) dx = area.width() - 1 - dx;
         if (flipY) dy = area.height() - 1 - dy;
-        return QPoint(dx, dy);
-    };
-    auto sample = [&](int px, int py) -> QRgb {
-        const QPoint at = position(px, py);
-        if (oneToOne) {
-            const QPoint s = from + at;
-            return source->rect().contains(s) ? source->pixel(s) : 0;
-        }
-        const qint64 sx = from.x() + (2 * qint64(at.x()) + 1) * srcW / (2 * qint64(area.width()));
-        const qint64 sy = from.y() + (2 * qint64(at.y()) + 1) * srcH / (2 * qint64(area.height()));
-        if (sx < 0 || sy < 0 || sx >= source->width() || sy >= source->height()) return 0;
-        return source->pixel(int(sx), int(sy));
-    };
-    auto sampleSmooth = [&](int px, int py) -> QRgb {
-        const QPoint at = position(px, py);
         const QRect within = QRect(from, QSize(srcW, srcH)) & source->rect();
         if (within.isEmpty()) return 0;
-        const double u = from.x() + (at.x() + 0.5) * srcW / area.width() - 0.5;
-        const double v = from.y() + (at.y() + 0.5) * srcH / area.height() - 0.5;
+        const double u = from.x() + (dx + 0.5) * srcW / area.width() - 0.5;
+        const double v = from.y() + (dy + 0.5) * srcH / area.height() - 0.5;
         const int x0 = int(std::floor(u)), y0 = int(std::floor(v));
         const double fx = u - x0, fy = v - y0;
         const auto pixel = [&](int sx, int sy) {
-            return source->pixel(std::clamp(sx, within.left(), within.right()),
-                                 std::clamp(sy, within.top(), within.bottom()));
+            return read(std::clamp(sx, within.left(), within.right()), std::clamp(sy, within.top(), within.bottom()));
         };
         const QRgb p[4] = {pixel(x0, y0), pixel(x0 + 1, y0), pixel(x0, y0 + 1), pixel(x0 + 1, y0 + 1)};
         const double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
@@ -109,18 +119,35 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     const QRgb destText = ToRgb(d->dc->state.textColor);
     const QRgb destBk = ToRgb(d->dc->state.bkColor);
     const auto* brush = d->dc->state.brush.as<BrushObject>();
-    ForEachPixel(*d, area, [&](int px, int py, QRgb& pixel) {
-        QRgb value = 0;
-        if (source) {
-            value = smooth ? sampleSmooth(px, py) : sample(px, py);
-            if (srcMono && !d->mono)
-                value = (value & RgbMask) ? destBk : destText;
-            else if (!srcMono && d->mono)
-                value = (value & RgbMask) == srcBk ? 0xFFFFFFFFu : 0xFF000000u;
-        }
-        const QRgb pattern = Rop3UsesPattern(code) ? BrushPixel(brush, *d, px, py).value_or(pixel) : 0;
-        pixel = Rop3(code, pattern, value, pixel);
-        if (d->mono) pixel = SnapMono(pixel);
+    const bool toColour = srcMono && !d->mono;
+    const bool toMono = !srcMono && d->mono;
+    const bool patterned = Rop3UsesPattern(code);
+    const bool patternPerPixel = patterned && (!brush || !brush->pattern.isNull());
+    const std::optional<QRgb> solid = patterned && !patternPerPixel ? BrushPixel(brush, *d, 0, 0) : QRgb(0);
+    WithRop3(code, [&](auto op) {
+        ForEachSpan(*d, area, [&](int py, int first, int last, QRgb* line) {
+            const int sy = rows.empty() ? -1 : rows[std::size_t(py - reach.top())];
+            for (int px = first; px <= last; ++px) {
+                QRgb& pixel = line[px];
+                QRgb value = 0;
+                if (source) {
+                    if (smooth) {
+                        value = sampleSmooth(px, py);
+                    } else {
+                        const int sx = columns[std::size_t(px - reach.left())];
+                        value = sx < 0 || sy < 0 ? 0 : read(sx, sy);
+                    }
+                    if (toColour)
+                        value = (value & RgbMask) ? destBk : destText;
+                    else if (toMono)
+                        value = (value & RgbMask) == srcBk ? 0xFFFFFFFFu : 0xFF000000u;
+                }
+                const QRgb pattern =
+                    patternPerPixel ? BrushPixel(brush, *d, px, py).value_or(pixel) : solid.value_or(pixel);
+                pixel = op(pattern, value, pixel);
+                if (d->mono) pixel = SnapMono(pixel);
+            }
+        });
     });
     Present(*d, area);
     return TRUE;

@@ -108,6 +108,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                 w->style |= WS_VISIBLE;
             else
                 w->style &= ~WS_VISIBLE;
+            LayoutChanged();
             return 0;
         default: return 0;
     }

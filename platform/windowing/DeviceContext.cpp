@@ -1,6 +1,7 @@
 // Device contexts: the table, where a DC draws, selected objects, modes, origins,
 // clipping and saved states.
 #include <algorithm>
+#include <cassert>
 #include <climits>
 
 #include "windowing/internal/DeviceScale.h"
@@ -36,10 +37,8 @@ HostWidget* HostOf(const DeviceContextData* d) {
     return Lookup(d->window) ? TopLevelOf(d->window)->host.get() : nullptr;
 }
 
-// Where a DC draws, with its clipping in logical image coordinates.
-std::optional<Target> ResolveLogical(HDC dc) {
-    DeviceContextData* d = LookupDC(dc);
-    if (!d) return std::nullopt;
+// Where a DC draws, with its clipping in logical image coordinates, worked out afresh.
+std::optional<Target> ResolveLogical(DeviceContextData* d) {
     Target t;
     t.dc = d;
     switch (d->kind) {
@@ -70,10 +69,56 @@ std::optional<Target> ResolveLogical(HDC dc) {
     return t;
 }
 
+// What the target depends on, found without working out any region.
+std::optional<TargetKey> KeyOf(DeviceContextData* d) {
+    TargetKey key;
+    key.clip = d->clipSerial;
+    switch (d->kind) {
+        case DcKind::Memory: {
+            const auto* b = d->state.bitmap.as<BitmapObject>();
+            key.image = &b->image;
+            key.scale = b->scale;
+            key.mono = b->mono;
+            break;
+        }
+        case DcKind::Screen: key.image = &Gdi().screenImage; break;
+        case DcKind::Window: {
+            const HostWidget* host = HostOf(d);
+            if (!host) return std::nullopt;
+            key.image = &host->image;
+            key.scale = host->ratio;
+            key.layout = Sys().layoutGeneration;
+            break;
+        }
+    }
+    key.size = key.image->size();
+    return key;
+}
+
+// The DC's target, kept until what it depends on changes.
+DeviceContextData* Resolved(HDC dc) {
+    DeviceContextData* d = LookupDC(dc);
+    if (!d) return nullptr;
+    const std::optional<TargetKey> key = KeyOf(d);
+    if (!key) return nullptr;
+    if (d->resolved && d->resolvedKey == *key) {
+        // Every change of the layout must be counted; a missed one would show here first.
+        assert(ResolveLogical(d)->clip == d->resolvedLogicalClip && ResolveLogical(d)->origin == d->resolved->origin);
+        return d;
+    }
+    std::optional<Target> t = ResolveLogical(d);
+    if (!t) return nullptr;
+    d->resolvedLogicalClip = t->clip;
+    t->clip = ScaledRegion(t->clip, t->scale);
+    d->resolved = std::move(t);
+    d->resolvedKey = *key;
+    return d;
+}
+
 // The region a DC may draw on, in device coordinates.
 QRegion EffectiveClip(HDC dc) {
-    const auto t = ResolveLogical(dc);
-    return t ? t->clip.translated(-t->origin) : QRegion();
+    const DeviceContextData* d = Resolved(dc);
+    return d ? d->resolvedLogicalClip.translated(-d->resolved->origin) : QRegion();
 }
 
 template <typename T, typename F>
@@ -107,6 +152,8 @@ HDC AddDC(std::unique_ptr<DeviceContextData> dc) {
 
 void RemoveDC(DeviceContextData* dc) {
     if (auto* b = dc->state.bitmap.as<BitmapObject>(); b && b->selectedIn == dc) b->selectedIn = nullptr;
+    if (HostWidget* host = dc->kind == DcKind::Window && !dc->drawn.isEmpty() ? HostOf(dc) : nullptr)
+        host->UpdateImageArea(dc->drawn);
     Gdi().dcs.erase(dc);
 }
 
@@ -123,9 +170,8 @@ DcState DefaultState() {
 }
 
 std::optional<Target> ResolveTarget(HDC dc) {
-    auto t = ResolveLogical(dc);
-    if (t) t->clip = ScaledRegion(t->clip, t->scale);
-    return t;
+    const DeviceContextData* d = Resolved(dc);
+    return d ? d->resolved : std::nullopt;
 }
 
 QPoint ToLogicalImage(const Target& t, int x, int y) { return ToDevice(t.dc->state, x, y) + t.origin; }
@@ -152,8 +198,13 @@ QPoint ToLogicalPixel(const Target& t, int x, int y) {
 
 void Present(const Target& t, const QRect& imageArea) {
     if (t.dc->kind != DcKind::Window) return;
-    if (HostWidget* host = TopLevelOf(t.dc->window)->host.get())
-        host->UpdateImageArea(imageArea.intersected(t.clip.boundingRect()));
+    const QRect shown = imageArea.intersected(t.clip.boundingRect());
+    if (shown.isEmpty()) return;
+    // What a paint draws is shown when it ends; other DCs show each drawing at once.
+    if (t.dc->paintRegion)
+        t.dc->drawn |= shown;
+    else if (HostWidget* host = TopLevelOf(t.dc->window)->host.get())
+        host->UpdateImageArea(shown);
 }
 
 double GetDeviceScale(HDC dc) {
@@ -323,22 +374,28 @@ BOOL DPtoLP(HDC dc, POINT* points, int count) {
 }
 
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
-    DcState* s = StateOf(dc);
-    if (!s) return RGN_ERROR;
+    DeviceContextData* d = LookupDC(dc);
+    if (!d) return RGN_ERROR;
+    DcState* s = &d->state;
+    ++d->clipSerial;
     s->clip = s->clip.value_or(Everything) - DeviceRect(*s, left, top, right, bottom);
     return RegionTypeOf(EffectiveClip(dc));
 }
 
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
-    DcState* s = StateOf(dc);
-    if (!s) return RGN_ERROR;
+    DeviceContextData* d = LookupDC(dc);
+    if (!d) return RGN_ERROR;
+    DcState* s = &d->state;
+    ++d->clipSerial;
     s->clip = s->clip.value_or(Everything) & DeviceRect(*s, left, top, right, bottom);
     return RegionTypeOf(EffectiveClip(dc));
 }
 
 int SelectClipRgn(HDC dc, HRGN region) {
-    DcState* s = StateOf(dc);
-    if (!s) return RGN_ERROR;
+    DeviceContextData* d = LookupDC(dc);
+    if (!d) return RGN_ERROR;
+    DcState* s = &d->state;
+    ++d->clipSerial;
     if (!region) {
         s->clip.reset();
     } else {
@@ -352,20 +409,28 @@ int SelectClipRgn(HDC dc, HRGN region) {
 int GetClipBox(HDC dc, RECT* rect) {
     DcState* s = StateOf(dc);
     if (!s || !rect) return RGN_ERROR;
-    const QRegion clip = EffectiveClip(dc);
-    const QRect b = clip.boundingRect().translated(s->windowOrg - s->viewportOrg);
-    *rect = clip.isEmpty() ? RECT{} : RECT{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
-    return RegionTypeOf(clip);
+    const DeviceContextData* d = Resolved(dc);
+    if (!d || d->resolvedLogicalClip.isEmpty()) {
+        *rect = RECT{};
+        return NULLREGION;
+    }
+    const QRect b =
+        d->resolvedLogicalClip.boundingRect().translated(-d->resolved->origin + s->windowOrg - s->viewportOrg);
+    *rect = RECT{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
+    return RegionTypeOf(d->resolvedLogicalClip);
 }
 
 BOOL RectVisible(HDC dc, const RECT* rect) {
     DcState* s = StateOf(dc);
-    return s && rect && EffectiveClip(dc).intersects(DeviceRect(*s, rect->left, rect->top, rect->right, rect->bottom));
+    const DeviceContextData* d = s && rect ? Resolved(dc) : nullptr;
+    return d && d->resolvedLogicalClip.intersects(
+                    DeviceRect(*s, rect->left, rect->top, rect->right, rect->bottom).translated(d->resolved->origin));
 }
 
 BOOL PtVisible(HDC dc, int x, int y) {
     DcState* s = StateOf(dc);
-    return s && EffectiveClip(dc).contains(ToDevice(*s, x, y));
+    const DeviceContextData* d = s ? Resolved(dc) : nullptr;
+    return d && d->resolvedLogicalClip.contains(ToDevice(*s, x, y) + d->resolved->origin);
 }
 
 int SaveDC(HDC dc) {
@@ -382,6 +447,7 @@ BOOL RestoreDC(HDC dc, int savedDC) {
     if (level < 1 || level > int(d->saved.size())) return FALSE;
     auto* previous = d->state.bitmap.as<BitmapObject>();
     d->state = d->saved[std::size_t(level - 1)];
+    ++d->clipSerial;
     d->saved.resize(std::size_t(level - 1));
     TakeBitmap(d, previous);
     return TRUE;

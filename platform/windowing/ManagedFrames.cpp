@@ -40,5 +40,6 @@ bool LearnManagedFrame(DWORD style, DWORD exStyle, const QMargins& frame) {
     if (known == frame) return false;
     qCDebug(lcFrames) << "frame of styles" << Qt::hex << style << exStyle << "learned:" << frame << "was" << known;
     Sys().managedFrames[FrameKind(style, exStyle)] = frame;
+    LayoutChanged();
     return true;
 }

@@ -35,14 +35,34 @@ QImage NewMask(QSize size) {
 }
 
 void PaintMaskWithPen(Target& t, const QImage& mask, QPoint origin, COLORREF color) {
-    const int rop = t.dc->state.rop2;
     const QRgb pen = t.mono ? SnapMono(ToRgb(color)) : ToRgb(color);
-    ForEachMaskPixel(t, mask, origin, [&](int, int, QRgb& pixel) { pixel = Rop2(rop, pen, pixel); });
+    WithRop2(t.dc->state.rop2, [&](auto rop) {
+        ForEachMaskPixel(t, mask, origin, [&](int, int, QRgb& pixel) { pixel = rop(pen, pixel); });
+    });
+}
+
+namespace {
+// The brush through the DC's binary raster operation over the pixels `each` visits.
+template <typename Each>
+void PaintWithBrush(Target& t, const BrushObject* brush, Each&& each) {
+    WithRop2(t.dc->state.rop2, [&](auto rop) {
+        // A brush without a pattern gives every pixel the same colour: asked for once.
+        if (brush && brush->pattern.isNull()) {
+            if (const auto color = BrushPixel(brush, t, 0, 0))
+                each([&](int, int, QRgb& pixel) { pixel = rop(*color, pixel); });
+            return;
+        }
+        each([&](int x, int y, QRgb& pixel) {
+            if (const auto color = BrushPixel(brush, t, x, y)) pixel = rop(*color, pixel);
+        });
+    });
+}
+}  // namespace
+
+void PaintAreaWithBrush(Target& t, const QRect& area, const BrushObject* brush) {
+    PaintWithBrush(t, brush, [&](auto&& fn) { ForEachPixel(t, ToPixels(t, area), fn); });
 }
 
 void PaintMaskWithBrush(Target& t, const QImage& mask, QPoint origin, const BrushObject* brush) {
-    const int rop = t.dc->state.rop2;
-    ForEachMaskPixel(t, mask, origin, [&](int x, int y, QRgb& pixel) {
-        if (const auto color = BrushPixel(brush, t, x, y)) pixel = Rop2(rop, *color, pixel);
-    });
+    PaintWithBrush(t, brush, [&](auto&& fn) { ForEachMaskPixel(t, mask, origin, fn); });
 }

@@ -305,6 +305,7 @@ BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show) {
     const DWORD style = show ? (w->style | bits) : (w->style & ~bits);
     if (style != w->style) {
         w->style = style;
+        LayoutChanged();
         SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                      SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }

@@ -188,18 +188,21 @@ void FillAndOutline(Target& t, QRect bounds, Draw&& draw, const std::vector<QPoi
     Present(t, ToPixels(t, bounds));
 }
 
+QRect Bounds(const QRect& r) { return r; }
+QRect Bounds(const QRegion& r) { return r.boundingRect(); }
+
 // Brush fills that ignore the raster mode (FillRect, FrameRect).
-void CopyBrush(Target& t, const QRegion& area, const BrushObject* brush) {
-    // A brush without a pattern gives every pixel the same colour: ask for it once.
+template <typename Area>
+void CopyBrush(Target& t, const Area& area, const BrushObject* brush) {
+    // A brush without a pattern gives every pixel the same colour: filled row by row.
     if (brush && brush->pattern.isNull()) {
-        if (const auto color = BrushPixel(brush, t, 0, 0))
-            ForEachPixel(t, area, [&](int, int, QRgb& pixel) { pixel = *color; });
+        if (const auto color = BrushPixel(brush, t, 0, 0)) FillSpans(t, area, *color);
     } else {
         ForEachPixel(t, area, [&](int x, int y, QRgb& pixel) {
             if (const auto color = BrushPixel(brush, t, x, y)) pixel = *color;
         });
     }
-    Present(t, area.boundingRect());
+    Present(t, Bounds(area));
 }
 }  // namespace
 
@@ -252,11 +255,7 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     PenObject* pen = PenOf(*t);
     // Without a pen the filled area is one pixel smaller on the right and bottom.
     const QRect inside = (pen ? r.adjusted(1, 1, -1, -1) : r.adjusted(0, 0, -1, -1)) & LogicalImageRect(*t);
-    if (!inside.isEmpty()) {
-        QImage fill = NewMask(inside.size());
-        fill.fill(Qt::white);
-        PaintMaskWithBrush(*t, fill, inside.topLeft(), t->dc->state.brush.as<BrushObject>());
-    }
+    if (!inside.isEmpty()) PaintAreaWithBrush(*t, inside, t->dc->state.brush.as<BrushObject>());
     if (pen) {
         Stroke(*t, {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft(), r.topLeft()});
     }
@@ -302,7 +301,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
     if (!t) return CLR_INVALID;
     const QRect p = ToPixels(*t, QRect(ToLogicalImage(*t, x, y), QSize(1, 1)));
     COLORREF result = CLR_INVALID;
-    ForEachPixel(*t, QRegion(p), [&](int, int, QRgb& pixel) {
+    ForEachPixel(*t, p, [&](int, int, QRgb& pixel) {
         pixel = t->mono ? SnapMono(ToRgb(color)) : ToRgb(color);
         result = ToColorref(pixel);
     });
@@ -315,7 +314,7 @@ COLORREF GetPixel(HDC dc, int x, int y) {
     if (!t) return CLR_INVALID;
     const QPoint p = ToImage(*t, x, y);
     COLORREF result = CLR_INVALID;
-    ForEachPixel(*t, QRegion(QRect(p, p)), [&](int, int, QRgb& pixel) { result = ToColorref(pixel); });
+    ForEachPixel(*t, QRect(p, p), [&](int, int, QRgb& pixel) { result = ToColorref(pixel); });
     return result;
 }
 
@@ -326,10 +325,16 @@ BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
                                    std::max(y, y + height));
     const unsigned code = Rop3Code(rop);
     const auto* brush = t->dc->state.brush.as<BrushObject>();
-    ForEachPixel(*t, area, [&](int px, int py, QRgb& pixel) {
-        const QRgb pattern = Rop3UsesPattern(code) ? BrushPixel(brush, *t, px, py).value_or(pixel) : 0;
-        pixel = Rop3(code, pattern, 0, pixel);
-        if (t->mono) pixel = SnapMono(pixel);
+    const bool mono = t->mono;
+    WithRop3(code, [&](auto op) {
+        // Without a pattern, or with a brush of one colour, the pattern is asked for once.
+        const bool perPixel = Rop3UsesPattern(code) && (!brush || !brush->pattern.isNull());
+        const std::optional<QRgb> solid = Rop3UsesPattern(code) && !perPixel ? BrushPixel(brush, *t, 0, 0) : QRgb(0);
+        ForEachPixel(*t, area, [&](int px, int py, QRgb& pixel) {
+            const QRgb pattern = perPixel ? BrushPixel(brush, *t, px, py).value_or(pixel) : solid.value_or(pixel);
+            pixel = op(pattern, 0, pixel);
+            if (mono) pixel = SnapMono(pixel);
+        });
     });
     Present(*t, area);
     return TRUE;

@@ -1,16 +1,13 @@
 // Text output, measuring and DrawText's formatting (alignment, prefixes, ellipsis, word breaks).
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QStringList>
 #include "windowing/TextDrawing.h"
 #include "windowing/internal/RasterOps.h"
 
 namespace {
-QFont FontOf(const Target& t) {
-    QFont font = t.dc->state.font.as<FontObject>()->font;
-    if (t.mono) font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
+TextFace& FaceOf(const Target& t) { return FaceOf(*t.dc->state.font.as<FontObject>(), t.mono); }
 
 QColor Ink(const Target& t, COLORREF c) { return QColor::fromRgb(t.mono ? SnapMono(ToRgb(c)) : ToRgb(c)); }
 
@@ -18,37 +15,78 @@ QString Decode(std::string_view text) { return QString::fromUtf8(text.data(), qs
 
 void FillBackground(Target& t, const QRect& area) {
     const QRgb bk = t.mono ? SnapMono(ToRgb(t.dc->state.bkColor)) : ToRgb(t.dc->state.bkColor);
-    ForEachPixel(t, area, [&](int, int, QRgb& pixel) { pixel = bk; });
+    FillSpans(t, area, bk);
+}
+
+// Whether one rectangle of the clipping holds the whole area.
+bool Covers(const QRegion& clip, const QRect& area) {
+    for (const QRect& r : clip) {
+        if (r.contains(area)) return true;
+    }
+    return false;
+}
+
+// The DC's painter, on a view of its image's pixels as they are now, with the face and ink set.
+QPainter& TextPainter(Target& t, const TextFace& face, const QColor& ink) {
+    auto& kept = t.dc->painter;
+    // Asked for writing: an image shared with a copy gets pixels of its own first.
+    uchar* bits = t.image->bits();
+    if (!kept || kept->view.constBits() != bits || kept->view.size() != t.image->size() ||
+        kept->view.bytesPerLine() != t.image->bytesPerLine() || kept->view.format() != t.image->format()) {
+        kept.reset();
+        kept = std::make_unique<DcPainter>();
+        kept->view = QImage(bits, t.image->width(), t.image->height(), t.image->bytesPerLine(), t.image->format());
+        kept->painter.begin(&kept->view);
+    }
+    QPainter& p = kept->painter;
+    if (kept->face != &face) {
+        kept->face = &face;
+        p.setFont(face.Font());
+    }
+    if (kept->ink != ink.rgba()) {
+        kept->ink = ink.rgba();
+        p.setPen(ink);
+    }
+    return p;
 }
 
 // One line at its cell's top-left (logical image coordinates), with the character at
 // `underline` (an index into the line, or -1) underlined. The font keeps its logical metrics and
 // is drawn at the image's scale, so text on a high-density image gets finer, not blockier.
 void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, bool opaque) {
-    const QFont font = FontOf(t);
-    const QFontMetrics fm(font);
+    TextFace& face = FaceOf(t);
+    const QFontMetrics& fm = face.Metrics();
+    const int width = face.Width(line);
     // A line wholly beyond the image cannot show; placed there (a file can say so) its extent
     // would not even fit in int coordinates.
     const QRect image = LogicalImageRect(t);
-    const qint64 right = qint64(cell.x()) + fm.horizontalAdvance(line);
+    const qint64 right = qint64(cell.x()) + width;
     const qint64 bottom = qint64(cell.y()) + fm.height() + 2;
     if (cell.x() >= image.width() || cell.y() >= image.height() || right <= 0 || bottom <= 0) return;
-    const QRect area(cell, QSize(fm.horizontalAdvance(line), fm.height()));
+    const QRect area(cell, QSize(width, fm.height()));
     if (opaque) FillBackground(t, ToPixels(t, area));
-    {
-        QPainter p(t.image);
+    const ShapedLine& shaped = face.Shaped(line);
+    const QColor ink = Ink(t, t.dc->state.textColor);
+    QPainter& p = TextPainter(t, face, ink);
+    const QPoint baseline = cell + QPoint(0, fm.ascent());
+    const bool underlined = underline >= 0 && underline < line.size();
+    // Clipping costs the painter more than the drawing: left off when the ink lies inside.
+    p.resetTransform();
+    if (!underlined && Covers(t.clip, ToPixels(t, shaped.ink.translated(baseline))))
+        p.setClipping(false);
+    else
         p.setClipRegion(t.clip);
-        p.scale(t.scale, t.scale);
-        p.setFont(font);
-        p.setPen(Ink(t, t.dc->state.textColor));
-        p.drawText(cell + QPoint(0, fm.ascent()), line);
-        if (underline >= 0 && underline < line.size()) {
-            const qsizetype length = line[underline].isHighSurrogate() ? 2 : 1;
-            const int x = fm.horizontalAdvance(line.left(underline));
-            const int w = fm.horizontalAdvance(line.mid(underline, length));
-            const int y = cell.y() + fm.ascent() + std::max(1, fm.underlinePos());
-            p.fillRect(QRect(cell.x() + x, y, w, std::max(1, fm.lineWidth())), Ink(t, t.dc->state.textColor));
-        }
+    p.scale(t.scale, t.scale);
+    if (shaped.glyphs.isEmpty())
+        p.drawText(baseline, line);
+    else
+        for (const QGlyphRun& run : shaped.glyphs) p.drawGlyphRun(baseline, run);
+    if (underlined) {
+        const qsizetype length = line[underline].isHighSurrogate() ? 2 : 1;
+        const int x = fm.horizontalAdvance(line.left(underline));
+        const int w = fm.horizontalAdvance(line.mid(underline, length));
+        const int y = baseline.y() + std::max(1, fm.underlinePos());
+        p.fillRect(QRect(cell.x() + x, y, w, std::max(1, fm.lineWidth())), ink);
     }
     Present(t, ToPixels(t, area.adjusted(0, 0, 0, 2)));
 }
@@ -103,13 +141,14 @@ BOOL TextOut(HDC dc, int x, int y, std::string_view text) {
     auto t = ResolveTarget(dc);
     if (!t) return FALSE;
     const QString s = Decode(text);
-    const QFontMetrics fm(FontOf(*t));
+    TextFace& face = FaceOf(*t);
+    const QFontMetrics& fm = face.Metrics();
     QPoint cell = ToLogicalImage(*t, x, y);
     const UINT align = t->dc->state.textAlign;
     if ((align & TA_CENTER) == TA_CENTER)
-        cell.rx() -= fm.horizontalAdvance(s) / 2;
+        cell.rx() -= face.Width(s) / 2;
     else if (align & TA_RIGHT)
-        cell.rx() -= fm.horizontalAdvance(s);
+        cell.rx() -= face.Width(s);
     if ((align & TA_BASELINE) == TA_BASELINE)
         cell.ry() -= fm.ascent();
     else if (align & TA_BOTTOM)
@@ -137,8 +176,8 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, std::strin
 BOOL GetTextExtentPoint32(HDC dc, std::string_view text, SIZE* size) {
     auto t = ResolveTarget(dc);
     if (!t || !size) return FALSE;
-    const QFontMetrics fm(FontOf(*t));
-    *size = SIZE{fm.horizontalAdvance(Decode(text)), fm.height()};
+    TextFace& face = FaceOf(*t);
+    *size = SIZE{face.Width(Decode(text)), face.Metrics().height()};
     return TRUE;
 }
 
@@ -146,7 +185,7 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
     auto t = ResolveTarget(dc);
     if (!t || !metrics) return FALSE;
     const auto* f = t->dc->state.font.as<FontObject>();
-    const QFontMetrics fm(FontOf(*t));
+    const QFontMetrics& fm = FaceOf(*t).Metrics();
     TEXTMETRIC m;
     m.tmHeight = fm.height();
     m.tmAscent = fm.ascent();
@@ -169,7 +208,8 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
 int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
     auto t = ResolveTarget(dc);
     if (!t || !rect) return 0;
-    const QFontMetrics fm(FontOf(*t));
+    TextFace& face = FaceOf(*t);
+    const QFontMetrics& fm = face.Metrics();
     const int width = rect->right - rect->left;
     const bool single = format & DT_SINGLELINE;
     QString source = Decode(text);
@@ -194,7 +234,7 @@ int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
     const int total = lineHeight * int(lines.size());
     if (format & DT_CALCRECT) {
         int widest = 0;
-        for (const Line& line : lines) widest = std::max(widest, fm.horizontalAdvance(line.text));
+        for (const Line& line : lines) widest = std::max(widest, face.Width(line.text));
         rect->right = rect->left + widest;
         rect->bottom = rect->top + total;
         return total;
@@ -207,7 +247,7 @@ int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
     if (!(format & DT_NOCLIP)) t->clip &= ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
     const bool opaque = t->dc->state.bkMode == OPAQUE;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int lineWidth = fm.horizontalAdvance(lines[i].text);
+        const int lineWidth = face.Width(lines[i].text);
         int x = rect->left;
         if (format & DT_CENTER)
             x = rect->left + (width - lineWidth) / 2;

@@ -25,8 +25,14 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     switch (index) {
         case GWL_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
         case GWL_ID: w->id = value; break;
-        case GWL_STYLE: w->style = DWORD(value); break;
-        case GWL_EXSTYLE: w->exStyle = DWORD(value); break;
+        case GWL_STYLE:
+            w->style = DWORD(value);
+            LayoutChanged();
+            break;
+        case GWL_EXSTYLE:
+            w->exStyle = DWORD(value);
+            LayoutChanged();
+            break;
         case GWL_USERDATA: w->userData = value; break;
         default: return 0;
     }

@@ -16,6 +16,8 @@ QMargins MarginsFor(DWORD style, DWORD exStyle, bool topLevel) {
     return m;
 }
 
+void LayoutChanged() { ++Sys().layoutGeneration; }
+
 bool IsTopLevel(const WindowData* w) { return w->parent == nullptr; }
 
 WindowData* TopLevelOf(WindowData* w) {

@@ -87,6 +87,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (showing) w->style |= WS_VISIBLE;
     if (hiding) w->style &= ~WS_VISIBLE;
     if (flags & SWP_FRAMECHANGED) w->framePending = true;
+    LayoutChanged();
 
     if (!(flags & SWP_NOREDRAW) && (moved || sized || showing || hiding || zorder || (flags & SWP_FRAMECHANGED))) {
         if (w->parent)
@@ -163,6 +164,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
         w->style &= ~WS_DISABLED;
     }
     SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    if (Lookup(w)) NotifyStateChange(hwnd, CHILDID_SELF, STATE_SYSTEM_UNAVAILABLE);
     return wasDisabled;
 }
 

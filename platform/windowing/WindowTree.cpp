@@ -58,10 +58,12 @@ void DetachFromTree(WindowData* w) {
     std::erase(siblings, w);
     if (!w->parent) RetireHost(w);
     w->parent = nullptr;
+    LayoutChanged();
 }
 
 void AttachToTree(WindowData* w, WindowData* parent) {
     w->parent = parent;
+    LayoutChanged();
     if (parent) {
         parent->children.insert(parent->children.begin(), w);
         return;

@@ -57,3 +57,34 @@ TEST_F(RefreshInvalidationTest, OneCellPerChangedValue) {
         UiDriver::ProcessMessages();
     }
 }
+
+// A paint draws the cells its update region touches and no others: a changed value repaints
+// its own cell, and a full repaint every cell on show.
+TEST_F(RefreshInvalidationTest, PaintsOnlyTheInvalidCells) {
+    TSample sample(nullptr);
+    Inspector->KeepEnumerationOrder = true;
+    Inspector->InspectComponent(&sample);
+    ClickRow("Caption");
+    UiDriver::ProcessMessages();
+
+    int before = Grid().PaintedCells();
+    const int invalidated = Grid().InvalidatedCells();
+    sample.Cardinal = 9;
+    Inspector->RefreshValues();
+    EXPECT_EQ(Grid().InvalidatedCells() - invalidated, 1);
+    UiDriver::ProcessMessages();
+    EXPECT_EQ(Grid().PaintedCells() - before, 1);
+
+    int onShow = 0;
+    for (int row = Grid().GetTopRow(); row < Grid().GetRowCount(); ++row) {
+        for (int col = 0; col < Grid().GetColCount(); ++col) {
+            const RECT r = Grid().CellRect(col, row);
+            if (!IsRectEmpty(&r)) ++onShow;
+        }
+    }
+    ASSERT_GT(onShow, 2);
+    before = Grid().PaintedCells();
+    Grid().InvalidateGrid();
+    UpdateWindow(GridWindow());
+    EXPECT_EQ(Grid().PaintedCells() - before, onShow);
+}

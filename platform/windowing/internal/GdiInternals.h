@@ -2,6 +2,7 @@
 // GDI objects and device contexts as the drawing code sees them.
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <array>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 #include "windowing/DeviceContext.h"
 #include "windowing/TextDrawing.h"
+#include "windowing/internal/TextFaces.h"
 
 struct WindowData;
 
@@ -41,6 +43,8 @@ struct FontObject : GdiObject {
     FontObject() : GdiObject(GdiKind::Font) {}
     LOGFONT logFont;
     QFont font;
+    // Made when first asked for (FaceOf): on colour surfaces and on monochrome ones.
+    std::array<std::unique_ptr<TextFace>, 2> faces;
 };
 
 struct BitmapObject : GdiObject {
@@ -115,6 +119,40 @@ struct DcState {
 
 enum class DcKind { Window, Memory, Screen };
 
+struct DeviceContextData;
+// Where a DC draws: the image, where the DC's device origin lies in it (in logical units), what
+// may be touched (in image pixels) and how many image pixels make one logical pixel: the
+// screen's device pixel ratio for a window's image, a scaled bitmap's scale, 1 for other
+// bitmaps and the screen DC.
+struct Target {
+    DeviceContextData* dc = nullptr;
+    QImage* image = nullptr;
+    QPoint origin;
+    QRegion clip;
+    bool mono = false;
+    qreal scale = 1;
+};
+
+// What a DC's target was worked out from: while all of it stays the same, so does the target.
+struct TargetKey {
+    const QImage* image = nullptr;
+    QSize size;
+    qreal scale = 1;
+    bool mono = false;
+    unsigned layout = 0;
+    unsigned clip = 0;
+    bool operator==(const TargetKey&) const = default;
+};
+
+// A painter kept open on a view of a DC's image while the DC lives, for drawing text. The view
+// shares the image's pixels without holding them: it is made anew when the image's pixels move.
+struct DcPainter {
+    QImage view;
+    QPainter painter;
+    const TextFace* face = nullptr;
+    QRgb ink = 0;
+};
+
 struct DeviceContextData {
     DcKind kind = DcKind::Memory;
     WindowData* window = nullptr;
@@ -123,6 +161,15 @@ struct DeviceContextData {
     std::optional<QRegion> paintRegion;
     DcState state;
     std::vector<DcState> saved;
+    // Counts changes of state.clip.
+    unsigned clipSerial = 0;
+    // The target as last worked out, and what from; its clipping also in logical units.
+    TargetKey resolvedKey;
+    std::optional<Target> resolved;
+    QRegion resolvedLogicalClip;
+    std::unique_ptr<DcPainter> painter;
+    // Image pixels drawn by a DC of BeginPaint, shown on the host once, when the DC is released.
+    QRect drawn;
 };
 
 struct GdiTable {
@@ -158,18 +205,6 @@ int RegionTypeOf(const QRegion& r);
 DcState DefaultState();
 std::unique_ptr<GdiObject> NewFontObject(const LOGFONT& lf);
 
-// Where a DC draws: the image, where the DC's device origin lies in it (in logical units), what
-// may be touched (in image pixels) and how many image pixels make one logical pixel: the
-// screen's device pixel ratio for a window's image, a scaled bitmap's scale, 1 for other
-// bitmaps and the screen DC.
-struct Target {
-    DeviceContextData* dc = nullptr;
-    QImage* image = nullptr;
-    QPoint origin;
-    QRegion clip;
-    bool mono = false;
-    qreal scale = 1;
-};
 std::optional<Target> ResolveTarget(HDC dc);
 // Logical point to its place in the image in logical units ("logical image coordinates").
 QPoint ToLogicalImage(const Target& t, int x, int y);

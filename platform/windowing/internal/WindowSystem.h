@@ -125,6 +125,9 @@ struct WindowSystem {
     std::unique_ptr<CursorTable> cursors;
     std::unique_ptr<GdiTable> gdi;
     std::unique_ptr<ScrollTracking> scrollTracking;
+    // Counts changes of where windows are and which of them show (LayoutChanged): what a
+    // device context worked out about its window stays good while this stays the same.
+    unsigned layoutGeneration = 0;
 };
 
 // The state, created with the QApplication (when there is none yet) on first use.
@@ -148,6 +151,9 @@ bool IsEnabledChain(const WindowData* w);
 // The part of the window (or of its client area) that shows, in top-level coordinates:
 // clipped by its ancestors, overlapped siblings and its own children.
 QRegion VisibleRegion(const WindowData* w, bool clientOnly);
+// To be called on every change of a window's rectangle, styles, parent, z-order or
+// visibility, and of the frames around top-level windows.
+void LayoutChanged();
 
 // Dispatching (MessageQueue.cpp).
 // Runs a handler; an exception goes to the application's exception handler.
