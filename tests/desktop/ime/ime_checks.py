@@ -16,7 +16,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from atspi.read_tree import application, find, frame  # noqa: E402
-from checks import FULL_SCREEN, WHITE, settled_screen  # noqa: E402
+from checks import FULL_SCREEN, GRID_LINE, WHITE, settled_screen  # noqa: E402
 from desktop import INSPECTOR_TITLE, wait_for  # noqa: E402
 from input_methods import InputMethodSession  # noqa: E402
 import pyatspi  # noqa: E402
@@ -60,7 +60,9 @@ class Checks:
         return {table.getAccessibleAt(r, 0).name: table.getAccessibleAt(r, 1) for r in range(table.nRows)}
 
     def value(self, row):
-        return self.cells()[row].name
+        """A row's value text; an empty value's cell is named "empty"."""
+        name = self.cells()[row].name
+        return "" if name == "empty" else name
 
     def cell_rect(self, row):
         """A value cell on the screen: (left, top, right, bottom), inclusive."""
@@ -83,8 +85,10 @@ class Checks:
         return find(self.form(), lambda n: n.getRoleName() == "push button" and n.name not in ("Move Image",
                                                                                                   "SpeedButton1"))
 
-    def combo_box(self):
-        return find(self.inspector("TButton"), lambda n: n.getRoleName() == "combo box")
+    def component_list(self):
+        """The text the component list shows."""
+        combo = find(self.inspector("TButton"), lambda n: n.getRoleName() == "combo box")
+        return combo, combo.queryText().getText(0, -1)
 
     def centre(self, node):
         e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -221,15 +225,14 @@ def row_change_checks(c):
 
 def ghost_checks(c):
     """A click on the component list mid-composition: no composition left drawn."""
-    combo = c.combo_box()
-    before = combo.name
+    combo, before = c.component_list()
     c.compose("Caption", "ceshi")
     # The first click opens the list, the second closes it (a key would go to the input
     # method while it composes).
     c.s.click(*c.centre(combo))
     c.s.screenshot("ceshi-combo-clicked")
     c.s.click(*c.centre(combo))
-    after = c.combo_box().name
+    after = c.component_list()[1]
     c.check("the component list takes no text from the composition", after == before,
             f"component list {before!r} before, {after!r} after")
     # The in-place editor moves on to another row: it draws that row's value alone.
@@ -292,9 +295,21 @@ def find_inspector_on_wayland(c):
     c.offset = (combo[0] - 2 - e.x, combo[1] - 2 - e.y)
 
 
+def align_to_grid(c):
+    """Refines the offset across: a value cell starts right of the grid's grey line. The
+    component list's field can merge with white pixels beside it."""
+    left, top, _, bottom = c.cell_rect("Caption")
+    shot = c.s.screenshot()
+    y = (top + bottom) // 2
+    lines = [x for x in range(left - 12, left + 12) if shot.pixel(x, y) == GRID_LINE and shot.pixel(x + 1, y) != GRID_LINE]
+    if lines:
+        nearest = min(lines, key=lambda x: abs(x + 1 - left))
+        c.offset = (c.offset[0] + nearest + 1 - left, c.offset[1])
+
+
 def full_cell_checks(c):
     """A composition at the end of a text wider than the cell: the edit scrolls so that the
-    composition's caret (where the input method puts it) stays inside the cell."""
+    composition and its caret show inside the cell."""
     c.click_cell("Caption")
     c.s.switch_off()
     c.s.key("Home", "shift+End")
@@ -305,11 +320,15 @@ def full_cell_checks(c):
     c.s.switch_on()
     c.type("zhongwen")
     line = underline(c.look("zhongwen-full-cell"), cell, 12)
-    at = caret(c.s, cell)
     # The edit's text ends two pixels inside the cell's right edge.
-    ok = at is not None and at <= cell[2] - 1 and (line is None or line[1] <= cell[2] - 1)
-    c.check("a composition at the end of a full cell keeps its caret inside the cell", ok,
-            f"caret at x {at}, underline {line}, cell {cell}")
+    whole = line is not None and line[1] - line[0] >= 15 and cell[0] <= line[0] and line[1] <= cell[2] - 1
+    c.check("a composition at the end of a full cell is drawn whole inside it", whole,
+            f"underline {line}, cell {cell}")
+    if c.s.kind == "openbox":
+        # On Weston a caret at the edit's right end is drawn but not seen blinking.
+        at = caret(c.s, cell)
+        c.check("the composition's caret stays inside the full cell", at is not None and at <= cell[2] - 1,
+                f"caret at x {at}, cell {cell}")
     c.s.key("Escape")
     c.s.key("Escape")
 
@@ -356,6 +375,8 @@ def main(program, route, out_dir, groups):
             c.inspector("TButton")
             # The title changes first; the rows are laid out and painted after it.
             settled_screen(session)
+            if kind != "openbox":
+                align_to_grid(c)
             for group in groups:
                 GROUPS[group](c)
         except (AssertionError, subprocess.CalledProcessError) as e:
