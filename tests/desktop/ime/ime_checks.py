@@ -247,9 +247,9 @@ def ghost_checks(c):
     c.s.key("Escape")
 
 
-def placement_checks(c):
-    """The candidate window opens at the caret, at the text's end and in its middle; the
-    composition is underlined inside the cell."""
+def compositions_in_text(c):
+    """Composes "zhong" in a Caption of "abcdef", at its end and then in its middle; yields
+    (name, where, cell) while each composition is open, and cancels it afterwards."""
     c.click_cell("Caption")
     c.s.switch_off()
     c.s.key("Home", "shift+End")
@@ -262,20 +262,30 @@ def placement_checks(c):
         c.s.key(*keys)
         c.s.switch_on()
         c.type("zhong")
-        shot = c.look("zhong-" + name)
-        if c.s.kind == "openbox":
-            # On Wayland the input method's window on X cannot know where the program's is.
-            at = caret(c.s, cell)
-            window = settled(c.candidate_window)
-            ok = at is not None and window is not None and abs(window[0] - at) <= 4 and 0 <= window[1] - cell[3] <= 8
-            c.check(f"the candidate window opens under the caret {where}", ok,
-                    f"caret at x {at}, cell {cell}, candidate window {window}")
-        line = underline(shot, cell, 12)
+        yield name, where, cell
+        c.s.key("Escape")
+        c.s.key("Escape")
+
+
+def candidate_checks(c):
+    """The candidate window opens under the caret, at the text's end and in its middle."""
+    if c.s.kind != "openbox":
+        return  # on Wayland the input method's window on X cannot know where the program's is
+    for name, where, cell in compositions_in_text(c):
+        c.look("candidates-" + name)
+        at = caret(c.s, cell)
+        window = settled(c.candidate_window)
+        ok = at is not None and window is not None and abs(window[0] - at) <= 4 and 0 <= window[1] - cell[3] <= 8
+        c.check(f"the candidate window opens under the caret {where}", ok,
+                f"caret at x {at}, cell {cell}, candidate window {window}")
+
+
+def underline_checks(c):
+    """The composition is underlined inside the cell, at the text's end and in its middle."""
+    for name, where, cell in compositions_in_text(c):
+        line = underline(c.look("underline-" + name), cell, 12)
         inside = line is not None and cell[0] <= line[0] and line[1] <= cell[2] and line[2] <= cell[3]
-        c.check(f"the composition is underlined inside the cell {where}", inside,
-                f"underline {line}, cell {cell}")
-        c.s.key("Escape")
-        c.s.key("Escape")
+        c.check(f"the composition is underlined inside the cell {where}", inside, f"underline {line}, cell {cell}")
 
 
 def press(node):
@@ -352,7 +362,8 @@ def drop_down_checks(c):
 
 
 GROUPS = {"commit": commit_checks, "row-change": row_change_checks, "ghost": ghost_checks,
-          "placement": placement_checks, "full-cell": full_cell_checks, "drop-down": drop_down_checks}
+          "candidate": candidate_checks, "underline": underline_checks, "full-cell": full_cell_checks,
+          "drop-down": drop_down_checks}
 
 
 def main(program, route, out_dir, groups):
