@@ -240,6 +240,8 @@ void TPropGrid::KeyDown(WORD& key, TShiftState shift) {
 
 void TPropGrid::PageShown() {
     if (FVisibleRows.Count() == 0) return;
+    // The page's row is read once the focus has reached it, not while the editor loads it.
+    AccessibleFocusHold arriving;
     if (!GetVisible()) ShowGrid(true);
     // Focused first, the grid hands the focus on to the editor it shows.
     if (CanFocus()) SetFocus();

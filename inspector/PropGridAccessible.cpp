@@ -98,8 +98,10 @@ public:
 
     int TableColumns(HWND) const override { return kColumns; }
 
+    // The editor, while it shows, takes the focus on at once and says so itself.
     LONG FocusedChild(HWND hwnd) const override {
         TPropGrid& grid = Grid(hwnd);
+        if (ShownEditor(grid) != nullptr) return -1;
         return grid.RowIfShown(grid.GetRow()) != nullptr ? CellChild(grid.GetRow(), 1) : CHILDID_SELF;
     }
 
@@ -107,14 +109,6 @@ private:
     static TPropGrid& Grid(HWND hwnd) { return *static_cast<TPropGrid*>(TWinControl::FindControl(hwnd)); }
 };
 
-// The node that stands for the current row: the editor while it shows, else the value cell.
-void AnnounceForRow(TPropGrid& grid, int row, DWORD event) {
-    if (row != grid.GetRow()) return;
-    if (HWND editor = ShownEditor(grid))
-        NotifyWinEvent(event, editor, CHILDID_SELF);
-    else
-        NotifyWinEvent(event, grid.Handle(), CellChild(row, 1));
-}
 }  // namespace
 
 const AccessibleObject& TPropGrid::GetAccessibleObject() const {
@@ -128,12 +122,22 @@ void TPropGrid::Click() {
     if (AccessibilityActive() && HandleAllocated() && RowIfShown(GetRow()) != nullptr) {
         const HWND editor = ShownEditor(*this);
         if (editor != nullptr) NotifyWinEvent(EVENT_OBJECT_CREATE, editor, CHILDID_SELF);
-        if (editor != nullptr && GetFocus() == editor)
-            NotifyWinEvent(EVENT_OBJECT_FOCUS, editor, CHILDID_SELF);
-        else if (GetFocus() == Handle())
-            NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), CellChild(GetRow(), 1));
+        const HWND focus = GetFocus();
+        if (focus == Handle() || (focus != nullptr && focus == editor))
+            NotifyWinEvent(EVENT_OBJECT_FOCUS, focus, CHILDID_SELF);
     }
     TDrawGrid::Click();
+}
+
+void AnnounceRowAgain(TPropGrid& grid) {
+    if (!AccessibilityActive() || !grid.HandleAllocated() || grid.RowIfShown(grid.GetRow()) == nullptr) return;
+    const HWND focus = GetFocus();
+    const HWND editor = ShownEditor(grid);
+    if (focus == nullptr || (focus != grid.Handle() && focus != editor)) return;
+    const LONG child = focus == editor ? CHILDID_SELF : CellChild(grid.GetRow(), 1);
+    NotifyWinEvent(EVENT_OBJECT_DESTROY, focus, child);
+    NotifyWinEvent(EVENT_OBJECT_CREATE, focus, child);
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, focus, child);
 }
 
 void TPropInplaceEditor::DescribeAccessible(AccessibleInfo& info) const {
@@ -169,8 +173,13 @@ void AnnounceRowsHiding(TPropGrid& grid, int first, int count) {
     if (grid.HandleAllocated()) NotifyChildrenRemoving(grid.Handle(), CellChild(first, 0), count * kColumns);
 }
 
+void AnnounceEditorValue(TPropGrid& grid) {
+    if (HWND editor = ShownEditor(grid); editor != nullptr && AccessibilityActive())
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, editor, CHILDID_SELF);
+}
+
 void AnnounceExpanded(TPropGrid& grid, int row) {
-    // Qt's bridge passes on no change of the expanded state: the node that stands for the row
-    // says it in its description.
-    if (AccessibilityActive() && grid.HandleAllocated()) AnnounceForRow(grid, row, EVENT_OBJECT_DESCRIPTIONCHANGE);
+    // Qt's bridge passes on no change of the expanded state: the node that stands for the row,
+    // which says the state in its description, is read anew.
+    if (row == grid.GetRow()) AnnounceRowAgain(grid);
 }

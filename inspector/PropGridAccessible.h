@@ -13,5 +13,10 @@ void AnnounceRowsShown(TPropGrid& grid, int first, int count);
 void AnnounceRowsHiding(TPropGrid& grid, int first, int count);
 // The row opened or closed.
 void AnnounceExpanded(TPropGrid& grid, int row);
+// The node that stands for the current row (the editor, or the value cell) is made anew and
+// takes the focus, so that screen readers read the row again.
+void AnnounceRowAgain(TPropGrid& grid);
+// The editor's value was committed: it is told whole.
+void AnnounceEditorValue(TPropGrid& grid);
 // The current row is about to change: the editor leaves its value cell.
 void AnnounceEditorLeaving(TPropGrid& grid);

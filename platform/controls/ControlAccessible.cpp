@@ -63,6 +63,11 @@ int TControlAccessible::TableColumns(HWND hwnd) const {
     return object ? object->TableColumns(hwnd) : 0;
 }
 
+LONG TControlAccessible::FocusedChild(HWND hwnd) const {
+    const AccessibleObject* object = ClassObject(ControlOf(hwnd));
+    return object ? object->FocusedChild(hwnd) : CHILDID_SELF;
+}
+
 const AccessibleObject& ControlAccessible() {
     static const TControlAccessible object;
     return object;

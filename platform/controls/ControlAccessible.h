@@ -12,6 +12,7 @@ public:
     void Describe(HWND hwnd, LONG child, AccessibleInfo& info) const override;
     bool DoAction(HWND hwnd, LONG child, AccessibleAction action) const override;
     int TableColumns(HWND hwnd) const override;
+    LONG FocusedChild(HWND hwnd) const override;
 
     // The window class's own object behind the control; null when the class has none.
     static const AccessibleObject* ClassObject(TWinControl& control);

@@ -85,7 +85,8 @@ public:
     // Columns of a table whose cells are the children row by row; 0 when they are no table.
     virtual int TableColumns(HWND hwnd) const;
     // Where the keyboard focus is while the window has it: the window itself (CHILDID_SELF) or
-    // the child that stands for it (a table's current cell, a tab list's selected tab).
+    // the child that stands for it (a table's current cell, a tab list's selected tab); a
+    // negative number while a child window is about to take it over (nothing is announced).
     virtual LONG FocusedChild(HWND hwnd) const;
 };
 
@@ -98,7 +99,7 @@ inline constexpr DWORD EVENT_OBJECT_CREATE = 0x8000;
 inline constexpr DWORD EVENT_OBJECT_DESTROY = 0x8001;
 inline constexpr DWORD EVENT_OBJECT_SHOW = 0x8002;
 inline constexpr DWORD EVENT_OBJECT_HIDE = 0x8003;
-// The children changed (added, removed, moved).
+// The children changed (added, removed, moved): announced as all gone and all new.
 inline constexpr DWORD EVENT_OBJECT_REORDER = 0x8004;
 inline constexpr DWORD EVENT_OBJECT_FOCUS = 0x8005;
 // The selected child changed (a tab list's tab).
@@ -119,8 +120,10 @@ void NotifyStateChange(HWND hwnd, LONG child, DWORD states);
 // `count` lower).
 void NotifyChildrenInserted(HWND hwnd, LONG first, LONG count);
 void NotifyChildrenRemoving(HWND hwnd, LONG first, LONG count);
-// While one lives, changes of the focus are not announced: what moves the focus through
-// several windows on its way announces where it ends up.
+// While one lives, the focus is not announced, nor what the edits it passes through load (no
+// typing of the user's): when the last one goes, the focus is announced where it has ended up,
+// if it moved or was announced meanwhile. Screen readers take text that changes before the
+// focus arrives for the user moving the caret, and never read the new place.
 class AccessibleFocusHold {
 public:
     AccessibleFocusHold();

@@ -1,11 +1,12 @@
 // Announcements: the window system's events turned into Qt's accessibility events, sent only
 // while assistive technology listens. Each is sent as an event that Qt's AT-SPI bridge passes
 // on: it drops value changes of objects without a range (so a cell's new value goes out as
-// its new name), table resets (so rows go out as children added and removed), state changes
+// its new name), table resets and reorders (so children go out as added and removed), state changes
 // other than the first it knows among those flagged (so each state goes alone) and changes
 // of the expanded state (which the owner then tells another way).
 #include <QAccessible>
 #include <utility>
+#include "windowing/Input.h"
 #include "windowing/internal/AccessibleInfo.h"
 #include "windowing/internal/AccessibleNode.h"
 #include "windowing/internal/AccessibleRegistry.h"
@@ -47,7 +48,13 @@ void AnnounceTextChange(AccessibleNode& node) {
     const QString before = node.announced.text;
     Remember(node);
     const QString& after = node.announced.text;
-    if (before == after) return;
+    // Told of a change while the text stayed: the value was taken anew, and is told whole.
+    if (before == after) {
+        if (after.isEmpty()) return;
+        QAccessibleTextUpdateEvent event(&node, 0, before, after);
+        SendAccessibleEvent(&event);
+        return;
+    }
     qsizetype start = 0;
     while (start < before.size() && start < after.size() && before[start] == after[start]) ++start;
     qsizetype end = 0;
@@ -110,6 +117,14 @@ void AnnounceStates(QAccessibleInterface* node, DWORD states) {
         Announce(node, node->state().invisible ? QAccessible::ObjectHide : QAccessible::ObjectShow);
 }
 
+// Qt's bridge sends its children-changed signals for a reorder with a signature clients
+// refuse; each child is announced as added instead (the old ones went when they were dropped).
+void AnnounceChildren(HWND hwnd) {
+    const int count = DrawnChildCount(hwnd);
+    for (LONG child = 1; child <= count; ++child)
+        if (QAccessibleInterface* node = AccessibleNodeFor(hwnd, child)) Announce(node, QAccessible::ObjectCreated);
+}
+
 void AnnounceFocus(QAccessibleInterface* node) {
     if (auto* edit = dynamic_cast<AccessibleNode*>(node); edit != nullptr && IsEdit(node)) Remember(*edit);
     Announce(node, QAccessible::Focus);
@@ -134,9 +149,15 @@ WinEventProc& Hook() {
     return hook;
 }
 
-int& FocusHolds() {
-    static int holds = 0;
-    return holds;
+struct FocusHoldState {
+    int holds = 0;
+    // A focus change came while held.
+    bool moved = false;
+};
+
+FocusHoldState& Held() {
+    static FocusHoldState held;
+    return held;
 }
 
 // The node an event names, or null when no one listens or it names nothing there.
@@ -164,21 +185,30 @@ void NotifyWinEvent(DWORD event, HWND hwnd, LONG child) {
         ForgetAccessibleChild(hwnd, child);
         return;
     }
-    if (event == EVENT_OBJECT_FOCUS && FocusHolds() > 0) return;
+    if (event == EVENT_OBJECT_FOCUS && Held().holds > 0) {
+        Held().moved = true;
+        return;
+    }
     // The focus of a window that stands for one of its children goes to that child.
-    if (event == EVENT_OBJECT_FOCUS && child == CHILDID_SELF && AccessibilityActive())
+    if (event == EVENT_OBJECT_FOCUS && child == CHILDID_SELF && AccessibilityActive()) {
         child = AccessibleObjectOf(hwnd).FocusedChild(hwnd);
+        if (child < 0) return;
+    }
     const bool caret = event == EVENT_OBJECT_LOCATIONCHANGE && child == OBJID_CARET;
     QAccessibleInterface* node = Listened(hwnd, caret ? CHILDID_SELF : child);
     if (node == nullptr) return;
     // An edit's window text is its value, not its name.
     if (event == EVENT_OBJECT_NAMECHANGE && IsEdit(node)) event = EVENT_OBJECT_VALUECHANGE;
+    if (Held().holds > 0 && IsEdit(node) && (event == EVENT_OBJECT_VALUECHANGE || caret)) {
+        if (auto* edit = dynamic_cast<AccessibleNode*>(node)) Remember(*edit);
+        return;
+    }
     if (caret) child = CHILDID_SELF;
     switch (event) {
         case EVENT_OBJECT_CREATE: Announce(node, QAccessible::ObjectCreated); break;
         case EVENT_OBJECT_SHOW: Announce(node, QAccessible::ObjectShow); break;
         case EVENT_OBJECT_HIDE: Announce(node, QAccessible::ObjectHide); break;
-        case EVENT_OBJECT_REORDER: Announce(node, QAccessible::ObjectReorder); break;
+        case EVENT_OBJECT_REORDER: AnnounceChildren(hwnd); break;
         case EVENT_OBJECT_FOCUS: AnnounceFocus(node); break;
         case EVENT_OBJECT_SELECTION: Announce(node, QAccessible::SelectionAdd); break;
         case EVENT_OBJECT_LOCATIONCHANGE:
@@ -221,8 +251,12 @@ void NotifyChildrenRemoving(HWND hwnd, LONG first, LONG count) {
     RenumberAccessibleChildren(hwnd, first + count, -count);
 }
 
-AccessibleFocusHold::AccessibleFocusHold() { ++FocusHolds(); }
+AccessibleFocusHold::AccessibleFocusHold() { ++Held().holds; }
 
-AccessibleFocusHold::~AccessibleFocusHold() { --FocusHolds(); }
+AccessibleFocusHold::~AccessibleFocusHold() {
+    FocusHoldState& held = Held();
+    if (--held.holds > 0 || !std::exchange(held.moved, false)) return;
+    if (HWND focus = GetFocus()) NotifyWinEvent(EVENT_OBJECT_FOCUS, focus, CHILDID_SELF);
+}
 
 WinEventProc SetWinEventHook(WinEventProc hook) { return std::exchange(Hook(), std::move(hook)); }

@@ -13,6 +13,12 @@
 
 using RoleAndName = std::pair<QAccessible::Role, std::string>;
 
+namespace {
+bool IsCell(const AnnouncedEvent& e) {
+    return e.role == QAccessible::TreeItem || e.role == QAccessible::Cell || e.role == QAccessible::CheckBox;
+}
+}  // namespace
+
 TEST_F(AccessibleTest, MainWindowShowsItsSixControlsWithRolesNamesAndActions) {
     QAccessibleInterface* form = TopLevel("Form1");
     ASSERT_NE(form, nullptr);
@@ -37,7 +43,8 @@ TEST_F(AccessibleTest, MainWindowShowsItsSixControlsWithRolesNamesAndActions) {
     EXPECT_TRUE(Find(form, QAccessible::Button, "Button1")->state().focusable);
 
     // Pressing a windowless button through its action clicks it: the inspector takes it,
-    // and its new title and rows are announced, the rows as children added.
+    // and its new title and rows are announced, each row as a child added (before: as a table
+    // reset, which the bridge drops).
     Events().clear();
     Find(form, QAccessible::Button, "SpeedButton1")
         ->actionInterface()
@@ -47,7 +54,8 @@ TEST_F(AccessibleTest, MainWindowShowsItsSixControlsWithRolesNamesAndActions) {
     const std::string title = Inspector().GetText();
     EXPECT_TRUE(Received("property-change:accessible-name",
                          [&](const AnnouncedEvent& e) { return e.role == QAccessible::Window && e.name == title; }));
-    EXPECT_TRUE(Received("children-changed:add", [](const AnnouncedEvent& e) { return e.role == QAccessible::Tree; }));
+    EXPECT_GE(Count("children-changed:add", [](const AnnouncedEvent& e) { return e.role == QAccessible::TreeItem; }),
+              Grid().VisibleRows().Count());
     EXPECT_EQ(Dropped(), std::vector<std::string>{});
 }
 
@@ -169,9 +177,10 @@ TEST_F(AccessibleTest, FontOpensAndClosesAnnouncingEachRowAddedAndRemoved) {
     ASSERT_GT(count, 0);
     EXPECT_EQ(PropertyTable()->tableInterface()->rowCount(), before + count);
     EXPECT_TRUE(Cell("Font", 0)->state().expanded);
-    EXPECT_EQ(Count("children-changed:add"), 2 * count);
-    EXPECT_EQ(Count("children-changed:remove"), 0);
-    EXPECT_TRUE(Received("property-change:accessible-description", [](const AnnouncedEvent& e) {
+    EXPECT_EQ(Count("children-changed:add", IsCell), 2 * count);
+    EXPECT_EQ(Count("children-changed:remove", IsCell), 0);
+    // The bridge passes on no expanded state: the row's editor is read anew, saying it.
+    EXPECT_TRUE(Received("focus", [](const AnnouncedEvent& e) {
         return e.role == QAccessible::EditableText && e.name == "Font" && e.description == "expanded";
     }));
     EXPECT_EQ(Dropped(), std::vector<std::string>{});
@@ -189,8 +198,11 @@ TEST_F(AccessibleTest, FontOpensAndClosesAnnouncingEachRowAddedAndRemoved) {
     Key(VK_LEFT, MOD_CONTROL);
     EXPECT_EQ(PropertyTable()->tableInterface()->rowCount(), before);
     EXPECT_TRUE(Cell("Font", 0)->state().collapsed);
-    EXPECT_EQ(Count("children-changed:remove"), 2 * count);
-    EXPECT_EQ(Count("children-changed:add"), 0);
+    EXPECT_EQ(Count("children-changed:remove", IsCell), 2 * count);
+    EXPECT_EQ(Count("children-changed:add", IsCell), 0);
+    EXPECT_TRUE(Received("focus", [](const AnnouncedEvent& e) {
+        return e.role == QAccessible::EditableText && e.name == "Font" && e.description == "collapsed";
+    }));
     EXPECT_EQ(below->tableCellInterface()->rowIndex(), belowRow);
     EXPECT_EQ(Name(below), "Height");
     EXPECT_EQ(Dropped(), std::vector<std::string>{});
@@ -237,6 +249,18 @@ TEST_F(AccessibleTest, TypingACaptionIsReadFromTheOneFocusedEditorNamedAfterItsR
     EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "OK");
     EXPECT_EQ(text->cursorPosition(), 2);
 
+    // Enter commits: the value shows selected and is told whole, which screen readers read.
+    Events().clear();
+    Key(VK_RETURN);
+    EXPECT_TRUE(Received("text-changed:delete+insert", [](const AnnouncedEvent& e) {
+        return e.name == "Caption" && e.removed == "OK" && e.inserted == "OK";
+    }));
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
+    Key(VK_END);
+
     // A caret move is read.
     Events().clear();
     Key(VK_LEFT);
@@ -276,6 +300,10 @@ TEST_F(AccessibleTest, TheEditorMovesWithTheCurrentRowAndClientsAreTold) {
         EXPECT_TRUE(Received("focus", [&](const AnnouncedEvent& e) {
             return e.role == QAccessible::EditableText && e.name == name;
         })) << name;
+        // Loading the row is no typing: a text or caret change before the focus arrives would
+        // be read as the user moving the caret in the row left behind (before: it was sent).
+        for (const AnnouncedEvent& e : Events())
+            EXPECT_TRUE(e.signal.rfind("text-", 0) != 0) << e.signal << " " << e.name;
         ASSERT_NE(editor->parent(), nullptr);
         EXPECT_EQ(editor->parent()->tableCellInterface()->rowIndex(), row);
         EXPECT_EQ(editor->parent()->tableCellInterface()->columnIndex(), 1);
@@ -347,6 +375,22 @@ TEST_F(AccessibleTest, ValuesChangedFromTheListAndFromOutsideAreAnnounced) {
     Key(VK_RETURN);
     EXPECT_EQ(Value("Color"), picked);
 
+    // From the keyboard: the list's current item has the focus while the list is open, and
+    // the editor has it again once the pick is in.
+    Events().clear();
+    Key(VK_DOWN, MOD_ALT);
+    ASSERT_TRUE(List().GetDroppedDown());
+    Key(VK_DOWN);
+    const std::string next = List().GetItems()->Strings(List().GetItemIndex());
+    EXPECT_TRUE(
+        Received("focus", [&](const AnnouncedEvent& e) { return e.role == QAccessible::ListItem && e.name == next; }));
+    Events().clear();
+    Key(VK_RETURN);
+    EXPECT_TRUE(Received(
+        "focus", [](const AnnouncedEvent& e) { return e.role == QAccessible::EditableText && e.name == "Color"; }));
+    Key(VK_RETURN);
+    EXPECT_EQ(Value("Color"), next);
+
     // A colour from the dialog (settings kept apart from the user's).
     SetSettingsRoot(std::filesystem::temp_directory_path() / "accessible_settings");
     PushDialogAnswer(TDialogAnswer::AcceptColor(0x123456));
@@ -380,11 +424,15 @@ TEST_F(AccessibleTest, CtrlTabSwitchesToTheEventsPageAndItsFirstEventIsRead) {
     ASSERT_EQ(Inspector().PropBook->GetActivePage(), Inspector().MethodSheet);
     EXPECT_TRUE(Received("state-changed:selected",
                          [](const AnnouncedEvent& e) { return e.role == QAccessible::PageTab && e.name == "事件"; }));
+    // On its way to the page the focus passes the tab list, which stands for its selected tab.
+    EXPECT_TRUE(
+        Received("focus", [](const AnnouncedEvent& e) { return e.role == QAccessible::PageTab && e.name == "事件"; }));
     TMethodGrid& events = *Inspector().MethodGrid;
     const std::string first = events.RowAt(events.GetRow())->Name;
     EXPECT_TRUE(Received("focus", [&](const AnnouncedEvent& e) {
         return e.role == QAccessible::EditableText && e.name == first && e.value == "还没做";
     }));
+    for (const AnnouncedEvent& e : Events()) EXPECT_TRUE(e.signal.rfind("text-", 0) != 0) << e.signal << " " << e.name;
     QAccessibleInterface* editor = NodeOf(*events.PropEditor());
     EXPECT_EQ(Focused(InspectorNode()), std::vector<QAccessibleInterface*>{editor});
     // The editor's page is the events page.

@@ -9,8 +9,9 @@
 inline std::string AtSpiSignal(QAccessibleEvent* event) {
     QAccessibleInterface* node = event->accessibleInterface();
     switch (event->type()) {
-        case QAccessible::ObjectCreated:
-        case QAccessible::ObjectReorder: return "children-changed:add";
+        case QAccessible::ObjectCreated: return "children-changed:add";
+        // Sent with a signature that clients refuse.
+        case QAccessible::ObjectReorder: return "";
         case QAccessible::ObjectDestroyed: return node != nullptr && node->isValid() ? "children-changed:remove" : "";
         case QAccessible::ObjectShow:
         case QAccessible::ObjectHide: return "state-changed:showing";
