@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the desktop checks many times in a row on the release build: under openbox, and as a
 # native Wayland client of Weston, and under openbox at a scale of 2. A fault that shows once in
-# ten runs shows here.
+# ten runs shows here. The session "orca" runs the Orca test: what the screen reader speaks as a
+# user goes through the inspector from the keyboard.
 # Usage: scripts/desktop-runs.sh [RUNS] [SESSION...]   (default: 50 runs of openbox, weston and
 # openbox-scale2)
 set -euo pipefail
@@ -18,11 +19,19 @@ cmake --build "$build" --target demo_program >/dev/null
 program="$build/demo/$(sed -n 's/^set(OI_EXECUTABLE \(.*\))$/\1/p' "$root/CMakeLists.txt")"
 out="$build/desktop-runs"
 rm -rf "$out"
+# check SESSION OUT_DIR: one run of the checks of a session.
+check() {
+  if [[ $1 == orca ]]; then
+    dbus-run-session -- /usr/bin/python3 "$root/tests/desktop/orca/keyboard_speech.py" "$program" "$2"
+  else
+    python3 "$root/tests/desktop/checks.py" "$program" "$1" "$2"
+  fi
+}
 status=0
 for session in "${sessions[@]}"; do
   passed=0
   for run in $(seq 1 "$runs"); do
-    if python3 "$root/tests/desktop/checks.py" "$program" "$session" "$out/$session-$run" >"$out.log" 2>&1; then
+    if check "$session" "$out/$session-$run" >"$out.log" 2>&1; then
       passed=$((passed + 1))
       rm -rf "$out/$session-$run"
     else

@@ -15,13 +15,16 @@ from desktop import Session  # noqa: E402
 from screen_reader import ScreenReader  # noqa: E402
 
 EXPAND, COLLAPSE = "ctrl+Right", "ctrl+Left"
+# The name of an event row, such as OnClick: the events page keeps its own current row.
+EVENT = re.compile(r"On[A-Z][A-Za-z]+")
 
 
 def said(*phrases, unless=()):
     """A check on the speech after one key: every phrase is spoken as words of their own ("Font"
-    is not "(TFont)"), and none of `unless` is."""
+    is not "(TFont)"), and none of `unless` is. A phrase may be a pattern."""
     def spoken(phrase, text):
-        return re.search(r"(?<!\w)" + re.escape(phrase) + r"(?!\w)", text) is not None
+        pattern = phrase.pattern if isinstance(phrase, re.Pattern) else re.escape(phrase)
+        return re.search(r"(?<!\w)" + pattern + r"(?!\w)", text) is not None
     return lambda text: all(spoken(p, text) for p in phrases) and not any(spoken(u, text) for u in unless)
 
 
@@ -42,7 +45,7 @@ STEPS = [
     ("Up back onto Font", ["Up"], 1, said("Font")),
     ("the collapse key on Font speaks collapsed", [COLLAPSE], 1, said("collapsed")),
     ("Down onto Height: the sub-rows are gone", ["Down"], 1, said("Height")),
-    ("Ctrl+Tab speaks the events page and its first event", ["ctrl+Tab"], 1, said("事件", "OnClick", "还没做")),
+    ("Ctrl+Tab speaks the events page and its current event", ["ctrl+Tab"], 1, said("事件", EVENT, "还没做")),
 ]
 
 
