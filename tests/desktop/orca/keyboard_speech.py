@@ -58,23 +58,26 @@ def main(program, out_dir):
         try:
             session.window("Form1")
             for what, keys, presses, expected in STEPS:
-                speech = []
+                speech, silent = [], 0
                 for pressed in range(1, presses + 1):
                     if isinstance(keys, str):
                         session.x("xdotool", "type", "--delay", "120", keys)
                     elif keys:
                         session.key(*keys)
                     # Orca starts and reads the focused window within half a minute. A key
-                    # pressed more than once is pressed again once Orca has read where it went.
+                    # pressed more than once is pressed again once Orca has read where it went,
+                    # and each press must be read: a silent one is a fault.
                     until = expected if presses == 1 else lambda text: text != ""
-                    speech += reader.listen(until=until, timeout=5 if keys else 30)
+                    heard = reader.listen(until=until, timeout=5 if keys else 30)
+                    silent += not heard
+                    speech += heard
                     if expected is None or expected(" ".join(speech)):
                         break
                 label = keys if isinstance(keys, str) else " ".join(keys or ["(start)"])
                 if pressed > 1:
-                    label += f" (x{pressed})"
+                    label += f" (x{pressed}, {silent} of them silent)" if silent else f" (x{pressed})"
                 transcript.append(f"{label} -> {' | '.join(speech)}")
-                ok = expected is None or expected(" ".join(speech))
+                ok = (expected is None or expected(" ".join(speech))) and not silent
                 print(("ok   " if ok else "FAIL ") + f"{what}: {transcript[-1]}", flush=True)
                 if not ok:
                     failures.append(what)
