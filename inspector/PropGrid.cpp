@@ -78,9 +78,17 @@ void TPropGrid::ShowGrid(bool makeVisible) {
         Show();
         FitValueColumn();
         SetCol(1);
-        // A page of a hidden window cannot take the focus; the grid is shown all the same.
+        // A page of a hidden window cannot take the focus, and a click in another window (the
+        // main window's control being inspected) keeps the focus there: the window manager is
+        // asked to activate nothing that the user did not click. The grid is shown all the same.
         TWinControl* page = GetParent();
-        if (page != nullptr && page->HandleAllocated() && IsWindowVisible(page->Handle()) && CanFocus()) SetFocus();
+        TCustomForm* form = ParentForm();
+        const HWND clicking = GetCapture();
+        const bool clickedElsewhere = clicking != nullptr && form != nullptr && form->HandleAllocated() &&
+                                      GetAncestor(clicking) != form->Handle();
+        if (page != nullptr && page->HandleAllocated() && IsWindowVisible(page->Handle()) && !clickedElsewhere &&
+            CanFocus())
+            SetFocus();
     }
 }
 
