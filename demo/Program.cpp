@@ -9,6 +9,8 @@ int RunProgram() {
         ObjInspStartup();
         TScopeExit shutdown([] { ObjInspShutdown(); });
         Application->Initialize();
+        // Message boxes carry the program's name, as the desktop shows it.
+        Application->Title = "Object Inspector Demo";
         // The forms go when the loop ends, or when an error leaves it, while the window
         // system they live in is still whole.
         TScopeExit forms([] { Application->DestroyComponents(); });

@@ -44,6 +44,9 @@ TObjectInspector::TObjectInspector(TComponent* owner) : TForm(owner) {
     PropGrid = new TPropGrid(this, PropSheet);
     MethodGrid = new TMethodGrid(this, MethodSheet);
     PropBook->OnChange = TNotifyEvent::Bind<&TObjectInspector::PropBookChange>(this);
+    // No label names them on the window; assistive technology reads these names.
+    Components->AccessibleName = "组件";
+    PropBook->AccessibleName = "页面";
     // The screen's corner that no panel of the desktop covers.
     RECT work;
     SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);

@@ -128,6 +128,15 @@ void TPropGrid::RemoveVisibleSubtree(TPropObject* row, int position) {
     }
 }
 
+int TPropGrid::VisibleSubtreeCount(const TPropObject* row) {
+    int count = 0;
+    for (int i = 0; i < row->SubRows.Count(); ++i) {
+        const TPropObject* sub = row->SubRows.Items(i);
+        count += 1 + (sub->Expanded ? VisibleSubtreeCount(sub) : 0);
+    }
+    return count;
+}
+
 void TPropGrid::ExpandRow(TPropObject* row) {
     FJustToggled = true;
     TPropObject* current = CurrentRowObject();
@@ -137,7 +146,9 @@ void TPropGrid::ExpandRow(TPropObject* row) {
     AppendVisibleSubtree(row, position);
     // Hidden rows were not refreshed while the values changed.
     for (int i = p + 1; i < position; ++i) RowAt(i)->UpdateValueText();
+    AnnounceRowsShown(*this, p + 1, position - p - 1);
     RowsChanged(current, row);
+    AnnounceExpanded(*this, FVisibleRows.IndexOf(row));
     // Only so far that the last new row is the bottom fully visible one; following the
     // current row scrolls nothing.
     const int k = position - top;
@@ -149,8 +160,11 @@ void TPropGrid::ExpandRow(TPropObject* row) {
 void TPropGrid::CollapseRow(TPropObject* row) {
     FJustToggled = true;
     TPropObject* current = CurrentRowObject();
-    RemoveVisibleSubtree(row, FVisibleRows.IndexOf(row) + 1);
+    const int p = FVisibleRows.IndexOf(row);
+    AnnounceRowsHiding(*this, p + 1, VisibleSubtreeCount(row));
+    RemoveVisibleSubtree(row, p + 1);
     RowsChanged(current, row);
+    AnnounceExpanded(*this, p);
     InvalidateGrid();
 }
 
@@ -188,7 +202,6 @@ TPropObject* TPropGrid::CurrentRowObject() const { return RowIfShown(GetRow()); 
 void TPropGrid::RowsChanged(TPropObject* current, TPropObject* toggled) {
     TRestoreOnExit moving(FHoldCommits, true);
     SetRowCount(FVisibleRows.Count());
-    AnnounceRowsChanged(*this);
     if (current == nullptr) return;
     int index = FVisibleRows.IndexOf(current);
     if (index < 0) index = FVisibleRows.IndexOf(toggled);
@@ -227,6 +240,8 @@ void TPropGrid::KeyDown(WORD& key, TShiftState shift) {
 
 void TPropGrid::PageShown() {
     if (FVisibleRows.Count() == 0) return;
+    // The page's row is read once the focus has reached it, not while the editor loads it.
+    AccessibleFocusHold arriving;
     if (!GetVisible()) ShowGrid(true);
     // Focused first, the grid hands the focus on to the editor it shows.
     if (CanFocus()) SetFocus();
@@ -240,6 +255,7 @@ bool TPropGrid::SelectCell(int col, int row) {
     if (row != GetRow() && editor != nullptr) {
         CommitEditedText();
         editor->RestoreList();
+        AnnounceEditorLeaving(*this);
     }
     if (const TPropObject* target = RowIfShown(row); target != nullptr && target->IsBoolean)
         HideEditor();

@@ -102,6 +102,8 @@ protected:
 private:
     void AppendVisibleSubtree(TPropObject* row, int& position);
     void RemoveVisibleSubtree(TPropObject* row, int position);
+    // The rows that opening `row` shows below it.
+    static int VisibleSubtreeCount(const TPropObject* row);
     void InvalidateBoolRect();
     TPropObject* CurrentRowObject() const;
     void RowsChanged(TPropObject* current, TPropObject* toggled);

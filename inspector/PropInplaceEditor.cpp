@@ -5,6 +5,7 @@
 #include "core/ClassBuilder.h"
 #include "core/ScopeGuards.h"
 #include "inspector/PropGrid.h"
+#include "inspector/PropGridAccessible.h"
 #include "inspector/PropObject.h"
 #include "inspector/ValueListDrawers.h"
 #include "windowing/DeviceContext.h"
@@ -231,6 +232,9 @@ void TPropInplaceEditor::KeyDown(WORD& key, TShiftState shift) {
         key = 0;
     } else if (key == VK_RETURN && row != nullptr) {
         PropGrid().CommitRow(GetText(), false);
+        // The value taken shows selected, as on arriving at the row, and is read out whole.
+        SelectAll();
+        AnnounceEditorValue(PropGrid());
         key = 0;
     } else if (key == VK_ESCAPE && row != nullptr) {
         SetText(row->GetValueText());

@@ -17,6 +17,8 @@ enum TButtonKind : uint8_t { bkNone, bkEllipsis, bkDropDown };
 class TPropInplaceEditor : public TInplaceEdit {
     OI_DECLARE_CLASS(TPropInplaceEditor)
 public:
+    // Named after the row it edits (PropGridAccessible.cpp).
+    void DescribeAccessible(AccessibleInfo& info) const override;
     // Made by `grid`'s create-editor hook, owned by the grid.
     explicit TPropInplaceEditor(TPropGrid* grid);
 

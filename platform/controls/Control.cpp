@@ -129,7 +129,7 @@ void TControl::SetVisible(bool visible) {
     if (visible == FVisible) return;
     FVisible = visible;
     VisibleChanged();
-    NotifyWindowlessEvent(*this, EVENT_OBJECT_STATECHANGE);
+    NotifyWindowlessEvent(*this, EVENT_OBJECT_STATECHANGE, STATE_SYSTEM_INVISIBLE);
 }
 
 void TControl::VisibleChanged() {
@@ -145,7 +145,7 @@ void TControl::SetEnabled(bool enabled) {
     if (enabled == FEnabled) return;
     FEnabled = enabled;
     EnabledChanged();
-    NotifyWindowlessEvent(*this, EVENT_OBJECT_STATECHANGE);
+    NotifyWindowlessEvent(*this, EVENT_OBJECT_STATECHANGE, STATE_SYSTEM_UNAVAILABLE);
 }
 
 void TControl::SetText(const std::string& text) {

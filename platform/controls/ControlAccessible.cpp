@@ -63,6 +63,11 @@ int TControlAccessible::TableColumns(HWND hwnd) const {
     return object ? object->TableColumns(hwnd) : 0;
 }
 
+LONG TControlAccessible::FocusedChild(HWND hwnd) const {
+    const AccessibleObject* object = ClassObject(ControlOf(hwnd));
+    return object ? object->FocusedChild(hwnd) : CHILDID_SELF;
+}
+
 const AccessibleObject& ControlAccessible() {
     static const TControlAccessible object;
     return object;
@@ -75,7 +80,7 @@ std::vector<TControl*> WindowlessChildren(const TWinControl& control) {
     return windowless;
 }
 
-void NotifyWindowlessEvent(const TControl& control, DWORD event) {
+void NotifyWindowlessEvent(const TControl& control, DWORD event, DWORD states) {
     TWinControl* parent = control.GetParent();
     if (!AccessibilityActive() || dynamic_cast<const TWinControl*>(&control) != nullptr || parent == nullptr ||
         !parent->HandleAllocated())
@@ -83,11 +88,16 @@ void NotifyWindowlessEvent(const TControl& control, DWORD event) {
     const HWND hwnd = parent->Handle();
     const std::vector<TControl*> windowless = WindowlessChildren(*parent);
     const auto it = std::find(windowless.begin(), windowless.end(), &control);
-    if (it != windowless.end())
-        NotifyWinEvent(event, hwnd, ClassChildCount(*parent, hwnd) + LONG(it - windowless.begin()) + 1);
+    if (it == windowless.end()) return;
+    const LONG child = ClassChildCount(*parent, hwnd) + LONG(it - windowless.begin()) + 1;
+    if (event == EVENT_OBJECT_STATECHANGE)
+        NotifyStateChange(hwnd, child, states);
+    else
+        NotifyWinEvent(event, hwnd, child);
 }
 
 void TControl::DescribeAccessible(AccessibleInfo& info) const {
+    if (!AccessibleName.empty()) info.name = AccessibleName;
     if (!FHint.empty()) info.description = FHint;
     if (OnClick) info.actions |= ActionBit(AccessibleAction::Press);
 }

@@ -12,6 +12,7 @@ public:
     void Describe(HWND hwnd, LONG child, AccessibleInfo& info) const override;
     bool DoAction(HWND hwnd, LONG child, AccessibleAction action) const override;
     int TableColumns(HWND hwnd) const override;
+    LONG FocusedChild(HWND hwnd) const override;
 
     // The window class's own object behind the control; null when the class has none.
     static const AccessibleObject* ClassObject(TWinControl& control);
@@ -21,6 +22,7 @@ const AccessibleObject& ControlAccessible();
 
 // The windowless children of a control, bottom of the z-order first.
 std::vector<TControl*> WindowlessChildren(const TWinControl& control);
-// Announces a change of a windowless control to assistive technology; nothing for a
-// windowed control, whose window announces its own.
-void NotifyWindowlessEvent(const TControl& control, DWORD event);
+// Announces a change of a windowless control to assistive technology (`states`: the ones
+// that changed, for EVENT_OBJECT_STATECHANGE); nothing for a windowed control, whose window
+// announces its own.
+void NotifyWindowlessEvent(const TControl& control, DWORD event, DWORD states = 0);

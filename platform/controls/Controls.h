@@ -195,6 +195,9 @@ public:
 
     virtual void Click();
 
+    // The name assistive technology gives a control that no caption or label names.
+    std::string AccessibleName;
+
     // What the control tells assistive technology about itself: `info` arrives with what its
     // window class knows (a windowless control's with its place and visibility).
     virtual void DescribeAccessible(AccessibleInfo& info) const;

@@ -204,6 +204,9 @@ bool TCustomGrid::MoveCurrent(int col, int row) {
 }
 
 bool TCustomGrid::FocusCell(int col, int row) {
+    // The editor hands the focus back, loads the cell and takes the focus again as it moves:
+    // the focus is announced once it has settled.
+    AccessibleFocusHold moving;
     if (!MoveCurrent(col, row)) return false;
     UpdateEdit();
     Click();
@@ -239,11 +242,21 @@ void TCustomGrid::SetTopRow(int value) { ScrollTo(FTopRow, std::clamp(value, FFi
 
 void TCustomGrid::SetLeftCol(int value) { ScrollTo(FLeftCol, std::clamp(value, FFixedCols, MaxLeftCol())); }
 
+// What stays on show moves with the window's pixels: only the cells that scroll in are painted.
 void TCustomGrid::ScrollTo(int& first, int value) {
     if (value == first) return;
+    const bool rows = &first == &FTopRow;
+    TGridAxis axis = rows ? Rows() : Cols();
+    axis.First = std::min(first, value);
+    const int distance = axis.Start(std::max(first, value)) - axis.FixedExtent();
+    const int shift = value > first ? -distance : distance;
     first = value;
     UpdateScrollRange();
-    InvalidateGrid();
+    if (HandleAllocated()) {
+        RECT area = ClientRect();
+        (rows ? area.top : area.left) = axis.FixedExtent();
+        ::ScrollWindow(Handle(), rows ? 0 : shift, rows ? shift : 0, &area);
+    }
     MoveEditor();
 }
 

@@ -56,8 +56,9 @@ int TPageControl::GetActivePageIndex() const { return FActivePage != nullptr ? F
 void TPageControl::SetActivePage(TTabSheet* page) {
     if (page != nullptr && page->FPageControl != this) return;
     FActivePage = page;
-    for (TTabSheet* p : FPages) p->SetVisible(p == page);
+    // The tab first: a focus that leaves with the old page is told as on the new tab.
     if (HandleAllocated()) SendWindow(TCM_SETCURSEL, static_cast<WPARAM>(GetActivePageIndex()), 0);
+    for (TTabSheet* p : FPages) p->SetVisible(p == page);
 }
 
 void TPageControl::SetTabWidth(int width) {

@@ -84,21 +84,53 @@ public:
     virtual bool DoAction(HWND hwnd, LONG child, AccessibleAction action) const;
     // Columns of a table whose cells are the children row by row; 0 when they are no table.
     virtual int TableColumns(HWND hwnd) const;
+    // Where the keyboard focus is while the window has it: the window itself (CHILDID_SELF) or
+    // the child that stands for it (a table's current cell, a tab list's selected tab); a
+    // negative number while a child window is about to take it over (nothing is announced).
+    virtual LONG FocusedChild(HWND hwnd) const;
 };
 
 // What WM_GETOBJECT answers for `object`.
 inline LRESULT AccessibleObjectResult(const AccessibleObject& object) { return reinterpret_cast<LRESULT>(&object); }
 
 // Events NotifyWinEvent announces; `child` is CHILDID_SELF or a child's number.
+// A child window takes its place in the tree (after it moved there) or leaves it (before).
+inline constexpr DWORD EVENT_OBJECT_CREATE = 0x8000;
+inline constexpr DWORD EVENT_OBJECT_DESTROY = 0x8001;
 inline constexpr DWORD EVENT_OBJECT_SHOW = 0x8002;
 inline constexpr DWORD EVENT_OBJECT_HIDE = 0x8003;
-// The children changed (added, removed, moved).
+// The children changed (added, removed, moved): announced as all gone and all new.
 inline constexpr DWORD EVENT_OBJECT_REORDER = 0x8004;
 inline constexpr DWORD EVENT_OBJECT_FOCUS = 0x8005;
+// The selected child changed (a tab list's tab).
+inline constexpr DWORD EVENT_OBJECT_SELECTION = 0x8006;
+// Announced by NotifyStateChange, which names the states that changed.
 inline constexpr DWORD EVENT_OBJECT_STATECHANGE = 0x800A;
+// With OBJID_CARET for `child`: the caret of the window moved.
+inline constexpr DWORD EVENT_OBJECT_LOCATIONCHANGE = 0x800B;
 inline constexpr DWORD EVENT_OBJECT_NAMECHANGE = 0x800C;
+inline constexpr DWORD EVENT_OBJECT_DESCRIPTIONCHANGE = 0x800D;
 inline constexpr DWORD EVENT_OBJECT_VALUECHANGE = 0x800E;
+inline constexpr LONG OBJID_CARET = -8;
 void NotifyWinEvent(DWORD event, HWND hwnd, LONG child);
+// `states`: the STATE_SYSTEM_ flags that changed, each announced on its own.
+void NotifyStateChange(HWND hwnd, LONG child, DWORD states);
+// Children numbered from `first` on came (`count` new ones there, the later ones numbered
+// `count` higher) or go (announced while they are still there; the later ones then number
+// `count` lower).
+void NotifyChildrenInserted(HWND hwnd, LONG first, LONG count);
+void NotifyChildrenRemoving(HWND hwnd, LONG first, LONG count);
+// While one lives, the focus is not announced, nor what the edits it passes through load (no
+// typing of the user's): when the last one goes, the focus is announced where it has ended up,
+// if it moved or was announced meanwhile. Screen readers take text that changes before the
+// focus arrives for the user moving the caret, and never read the new place.
+class AccessibleFocusHold {
+public:
+    AccessibleFocusHold();
+    ~AccessibleFocusHold();
+    AccessibleFocusHold(const AccessibleFocusHold&) = delete;
+    AccessibleFocusHold& operator=(const AccessibleFocusHold&) = delete;
+};
 // Sees every event announced while assistive technology listens, after it was announced
 // (a test's recorder); returns the hook it replaces.
 using WinEventProc = std::function<void(DWORD event, HWND hwnd, LONG child)>;

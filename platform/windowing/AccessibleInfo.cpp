@@ -82,3 +82,5 @@ int AccessibleObject::ChildCount(HWND) const { return 0; }
 bool AccessibleObject::DoAction(HWND, LONG, AccessibleAction) const { return false; }
 
 int AccessibleObject::TableColumns(HWND) const { return 0; }
+
+LONG AccessibleObject::FocusedChild(HWND) const { return CHILDID_SELF; }

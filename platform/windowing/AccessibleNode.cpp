@@ -34,7 +34,10 @@ QAccessible::Role RoleOf(AccessibleRole role, LONG childId, int tableColumns) {
     return QAccessible::Client;
 }
 
-bool HasText(const AccessibleInfo& info) { return info.role == AccessibleRole::Edit; }
+bool IsEdit(const AccessibleInfo& info) { return info.role == AccessibleRole::Edit; }
+// A combo box shows its current item's text: screen readers read that as its value, and its
+// name as its label.
+bool HasText(const AccessibleInfo& info) { return IsEdit(info) || info.role == AccessibleRole::ComboBox; }
 }  // namespace
 
 AccessibleNode::AccessibleNode(HWND h, LONG c, HostWidget* host) : hwnd(h), childId(c), FHost(host) {}
@@ -136,7 +139,7 @@ QString AccessibleNode::text(QAccessible::Text t) const {
 }
 
 void AccessibleNode::setText(QAccessible::Text t, const QString& text) {
-    if (t == QAccessible::Value && childId == CHILDID_SELF && isValid() && HasText(Info()))
+    if (t == QAccessible::Value && childId == CHILDID_SELF && isValid() && IsEdit(Info()))
         SetWindowText(hwnd, text.toStdString());
 }
 
@@ -172,7 +175,7 @@ QAccessible::State AccessibleNode::state() const {
     s.selected = (f & STATE_SYSTEM_SELECTED) != 0;
     s.selectable = (f & STATE_SYSTEM_SELECTABLE) != 0;
     s.readOnly = (f & STATE_SYSTEM_READONLY) != 0;
-    s.editable = HasText(info) && !s.readOnly;
+    s.editable = IsEdit(info) && !s.readOnly;
     if (childId == CHILDID_SELF) s.active = Sys().active == hwnd;
     return s;
 }

@@ -15,7 +15,8 @@ struct ActionName {
 const std::vector<ActionName>& ActionNames() {
     static const std::vector<ActionName> names{
         {AccessibleAction::Press, QAccessibleActionInterface::pressAction()},
-        {AccessibleAction::Toggle, QAccessibleActionInterface::toggleAction()},
+        // Screen readers look for a check box's action by this name; Qt's own is "Toggle".
+        {AccessibleAction::Toggle, QStringLiteral("toggle")},
         {AccessibleAction::Expand, QStringLiteral("expand")},
         {AccessibleAction::Collapse, QStringLiteral("collapse")},
         {AccessibleAction::SetFocus, QAccessibleActionInterface::setFocusAction()},

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 #include "windowing/internal/AccessibleNode.h"
 #include "windowing/internal/HostWidget.h"
 #include "windowing/internal/WindowSystem.h"
@@ -14,17 +15,21 @@ std::map<std::pair<HWND, LONG>, QAccessible::Id>& Nodes() {
     return nodes;
 }
 
+void Drop(QAccessible::Id id) {
+    if (AccessibilityActive()) {
+        QAccessibleEvent gone(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
+        SendAccessibleEvent(&gone);
+    }
+    QAccessible::deleteAccessibleInterface(id);
+}
+
 void Forget(HWND hwnd, LONG from) {
     auto& nodes = Nodes();
     auto it = nodes.lower_bound({hwnd, from});
     while (it != nodes.end() && it->first.first == hwnd) {
         const QAccessible::Id id = it->second;
         it = nodes.erase(it);
-        if (AccessibilityActive()) {
-            QAccessibleEvent gone(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
-            QAccessible::updateAccessibility(&gone);
-        }
-        QAccessible::deleteAccessibleInterface(id);
+        Drop(id);
     }
 }
 
@@ -46,6 +51,28 @@ QAccessibleInterface* AccessibleNodeFor(HWND hwnd, LONG child) {
 }
 
 void ForgetAccessibleChildren(HWND hwnd) { Forget(hwnd, CHILDID_SELF + 1); }
+
+void ForgetAccessibleChild(HWND hwnd, LONG child) {
+    auto& nodes = Nodes();
+    const auto it = nodes.find({hwnd, child});
+    if (it == nodes.end()) return;
+    const QAccessible::Id id = it->second;
+    nodes.erase(it);
+    Drop(id);
+}
+
+void RenumberAccessibleChildren(HWND hwnd, LONG first, LONG by) {
+    auto& nodes = Nodes();
+    std::vector<std::pair<LONG, QAccessible::Id>> moved;
+    for (auto it = nodes.lower_bound({hwnd, first}); it != nodes.end() && it->first.first == hwnd;) {
+        moved.emplace_back(it->first.second + by, it->second);
+        it = nodes.erase(it);
+    }
+    for (const auto& [child, id] : moved) {
+        if (auto* node = dynamic_cast<AccessibleNode*>(QAccessible::accessibleInterface(id))) node->childId = child;
+        nodes.emplace(std::pair{hwnd, child}, id);
+    }
+}
 
 void ForgetAccessibleWindow(HWND hwnd) {
     if (!Nodes().empty()) Forget(hwnd, CHILDID_SELF);

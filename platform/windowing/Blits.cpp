@@ -84,6 +84,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     if (source && !smooth && !reach.isEmpty()) {
         const auto along = [&](std::vector<int>& out, int first, int last, int origin, int count, bool flip, int start,
                                int size, int limit) {
+            out.reserve(std::size_t(last - first + 1));
             for (int p = first; p <= last; ++p) {
                 const qint64 at = flip ? qint64(count) - 1 - (p - origin) : p - origin;
                 const qint64 s = oneToOne ? start + at : start + (2 * at + 1) * size / (2 * qint64(count));
@@ -127,6 +128,8 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     WithRop3(code, [&](auto op) {
         ForEachSpan(*d, area, [&](int py, int first, int last, QRgb* line) {
             const int sy = rows.empty() ? -1 : rows[std::size_t(py - reach.top())];
+            const auto* sourceRow =
+                direct && sy >= 0 ? reinterpret_cast<const QRgb*>(source->constScanLine(sy)) : nullptr;
             for (int px = first; px <= last; ++px) {
                 QRgb& pixel = line[px];
                 QRgb value = 0;
@@ -135,7 +138,10 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
                         value = sampleSmooth(px, py);
                     } else {
                         const int sx = columns[std::size_t(px - reach.left())];
-                        value = sx < 0 || sy < 0 ? 0 : read(sx, sy);
+                        if (sx < 0 || sy < 0)
+                            value = 0;
+                        else
+                            value = sourceRow ? sourceRow[sx] | opaqueBits : read(sx, sy);
                     }
                     if (toColour)
                         value = (value & RgbMask) ? destBk : destText;

@@ -1,6 +1,7 @@
 // The system caret: one, owned by a window, blinking; the host draws it over the image.
 #include <QGuiApplication>
 #include <QInputMethod>
+#include "windowing/Accessibility.h"
 #include "windowing/Input.h"
 #include "windowing/SystemMetrics.h"
 #include "windowing/internal/CaretState.h"
@@ -83,6 +84,7 @@ BOOL SetCaretPos(int x, int y) {
     Refresh();
     c.pos = QPoint(x, y);
     RestartBlink();
+    NotifyWinEvent(EVENT_OBJECT_LOCATIONCHANGE, c.owner, OBJID_CARET);
     // The input method places its windows by the caret.
     QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
     return TRUE;

@@ -91,19 +91,20 @@ void PlaceCaret(HWND hwnd, const EditState& s, int caretX) {
     CompositionFollowsCaret(hwnd, caret);
 }
 
-// Scrolls so that the caret shows, in the composition too, by a quarter of the width at a
-// time, and no further than the text and the composition need.
+// Scrolls so that the caret shows, by a quarter of the width at a time, and no further than
+// the text needs. A composition shows whole where it fits, and its caret always.
 void ScrollToCaret(HWND hwnd, EditState& s) {
     const std::vector<int> bounds = Boundaries(hwnd, s);
     const CompositionExtent composing = MeasureComposition(hwnd, s.font);
     const int width = std::max(1, int(s.format.right - s.format.left));
-    const int caretX = bounds[std::size_t(s.buffer.Caret())] + composing.caret;
+    const int atCaret = bounds[std::size_t(s.buffer.Caret())];
+    const int caretX = atCaret + composing.caret;
     const int old = s.scroll;
-    if (caretX - s.scroll >= width)
-        s.scroll = caretX - width + 1 + width / 4;
-    else if (caretX < s.scroll)
-        s.scroll = caretX - width / 4;
-    s.scroll = std::clamp(s.scroll, 0, std::max(0, bounds.back() + composing.width - width + 1));
+    const int most = std::max(0, bounds.back() + composing.width - width + 1);
+    if (atCaret + composing.width - s.scroll >= width)
+        s.scroll = std::min(atCaret + composing.width - width + 1 + width / 4, most);
+    if (caretX < s.scroll) s.scroll = caretX - width / 4;
+    s.scroll = std::clamp(s.scroll, 0, most);
     if (s.scroll != old) InvalidateRect(hwnd, nullptr, FALSE);
     PlaceCaret(hwnd, s, caretX);
 }

@@ -65,21 +65,26 @@ void Compose(WindowData* w, const QString& preedit, int cursor) {
 void Deliver(WindowData* w, const QString& preedit, int cursor, const QString& commit) {
     for (char32_t c : commit.toUcs4()) {
         if (!Lookup(w)) return;
+        ++ContextOf(w).committed;
         DeliverInput(w, WM_CHAR, WPARAM(c), 1);
     }
     if (Lookup(w)) Compose(w, preedit, cursor);
 }
 
 void Finish(WindowData* w) {
-    // Qt's input method commits what it holds to the host that has Qt's focus, which hands
-    // it on to this window, still the composer.
-    if (qGuiApp) QGuiApplication::inputMethod()->commit();
-    if (Composer() != w) return;
-    // An input method that committed nothing at once: the text shown is what was composed,
-    // and the input method forgets it.
     const QString composed = w->ime->composition;
-    Deliver(w, QString(), 0, composed);
-    if (qGuiApp) QGuiApplication::inputMethod()->reset();
+    const int committed = w->ime->committed;
+    // Qt's input method commits what it holds to the host that has Qt's focus, which hands
+    // it on to this window, still the composer. Some commit only when reset.
+    if (qGuiApp) QGuiApplication::inputMethod()->commit();
+    if (qGuiApp && Composer() == w) QGuiApplication::inputMethod()->reset();
+    if (!Lookup(w)) return;
+    // An input method that let the composition go without committing it: the text shown is
+    // what was composed.
+    if (w->ime->committed == committed)
+        Deliver(w, QString(), 0, composed);
+    else if (Composer() == w)
+        Compose(w, QString(), 0);
 }
 
 // Qt counts the cursor in UTF-16 units, the window in characters.

@@ -1,5 +1,8 @@
 // Update regions, WM_PAINT and WM_NCPAINT, window DCs and presenting on the host.
 #include "windowing/Painting.h"
+
+#include <cstring>
+#include "windowing/internal/DeviceScale.h"
 #include "windowing/internal/GdiInternals.h"
 #include "windowing/internal/HostWidget.h"
 #include "windowing/internal/WindowSystem.h"
@@ -147,6 +150,53 @@ BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase) {
     auto* r = LookupAs<RegionObject>(region, GdiKind::Region);
     w->update += (r ? r->region : QRegion(FullClient(w))) & FullClient(w);
     if (erase) w->erasePending = true;
+    WakeQueue();
+    return TRUE;
+}
+
+namespace {
+// Moves the image pixels of `area` (logical image coordinates, the pixels it moves to) by
+// `shift` logical pixels from where they were; false when the shift is no whole number of
+// image pixels.
+bool MovePixels(HostWidget& host, const QRegion& area, QPoint shift) {
+    const QPointF exact = QPointF(shift) * host.ratio;
+    const QPoint pixels = exact.toPoint();
+    if (QPointF(pixels) != exact) return false;
+    const QRegion to = ScaledRegion(area, host.ratio) & host.image.rect();
+    const QRect from = to.boundingRect().translated(-pixels) & host.image.rect();
+    // Read from a copy: the areas overlap.
+    const QImage source = host.image.copy(from);
+    for (const QRect& r : to) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QPoint at = QPoint(r.left(), y) - pixels - from.topLeft();
+            std::memcpy(host.image.scanLine(y) + r.left() * int(sizeof(QRgb)),
+                        source.constScanLine(at.y()) + at.x() * int(sizeof(QRgb)),
+                        std::size_t(r.width()) * sizeof(QRgb));
+        }
+    }
+    host.UpdateImageArea(to.boundingRect());
+    return true;
+}
+}  // namespace
+
+BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* area) {
+    WindowData* w = Lookup(hwnd);
+    if (!w) return FALSE;
+    const QRect client = FullClient(w);
+    const QRect scroll =
+        area ? QRect(QPoint(area->left, area->top), QPoint(area->right - 1, area->bottom - 1)) & client : client;
+    const QRegion pending = w->update & scroll;
+    w->update = (w->update - scroll) + (pending.translated(dx, dy) & scroll);
+    QRegion exposed(scroll);
+    HostWidget* host = TopLevelOf(w)->host.get();
+    if (host && IsVisible(w) && (dx != 0 || dy != 0)) {
+        const QPoint origin = OriginInTopLevel(w) + ClientRectInWindow(w).topLeft();
+        // A pixel moves when both where it is and where it goes show this window.
+        const QRegion shown = VisibleRegion(w, true).translated(-origin) & scroll;
+        const QRegion moved = shown & shown.translated(dx, dy);
+        if (MovePixels(*host, moved.translated(origin), QPoint(dx, dy))) exposed -= moved;
+    }
+    w->update += exposed;
     WakeQueue();
     return TRUE;
 }

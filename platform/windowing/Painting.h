@@ -27,6 +27,11 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
 // Sends WM_PAINT (and WM_NCPAINT for a changed frame) now when the window has something to paint.
 BOOL UpdateWindow(HWND hwnd);
 
+// Moves what the client area (or `area` in it, client coordinates; null: all of it) shows by
+// (dx, dy) pixels and invalidates, without erasing, only what no shown pixel moved into; a
+// pending update region moves along. Child windows stay where they are.
+BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* area);
+
 inline constexpr UINT RDW_INVALIDATE = 0x0001;
 inline constexpr UINT RDW_ERASE = 0x0004;
 inline constexpr UINT RDW_VALIDATE = 0x0008;

@@ -137,6 +137,11 @@ public:
         SendMessage(hwnd, TCM_GETITEMRECT, WPARAM(child - 1), reinterpret_cast<LPARAM>(&info.bounds));
         info.actions |= ActionBit(AccessibleAction::Press);
     }
+    // Moving through the tabs moves the selection: the selected tab stands for the list.
+    LONG FocusedChild(HWND hwnd) const override {
+        const LRESULT current = SendMessage(hwnd, TCM_GETCURSEL, 0, 0);
+        return current >= 0 ? LONG(current) + 1 : CHILDID_SELF;
+    }
     bool DoAction(HWND hwnd, LONG child, AccessibleAction action) const override {
         if (child == CHILDID_SELF || action != AccessibleAction::Press) return false;
         RECT r;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+#include "windowing/Accessibility.h"
 #include "windowing/ControlSupport.h"
 #include "windowing/Drawing.h"
 #include "windowing/FrameDrawing.h"
@@ -75,6 +76,7 @@ bool ChangeTo(HWND hwnd, TabState& s, int index) {
     if (owned && SendMessage(s.owner, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header))) return false;
     s.current = index;
     InvalidateRect(hwnd, nullptr, FALSE);
+    NotifyWinEvent(EVENT_OBJECT_SELECTION, hwnd, index + 1);
     header.code = TCN_SELCHANGE;
     if (owned) SendMessage(s.owner, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
     return true;
@@ -230,6 +232,7 @@ LRESULT Handle(HWND hwnd, TabState& s, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (!Valid(s, wParam)) return -1;
             s.current = int(wParam);
             InvalidateRect(hwnd, nullptr, FALSE);
+            if (s.current != old) NotifyWinEvent(EVENT_OBJECT_SELECTION, hwnd, s.current + 1);
             return old;
         }
         case TCM_ADJUSTRECT:

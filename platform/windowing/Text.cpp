@@ -4,10 +4,19 @@
 #include <QPainter>
 #include <QStringList>
 #include "windowing/TextDrawing.h"
+#include "windowing/internal/DeviceScale.h"
 #include "windowing/internal/RasterOps.h"
 
 namespace {
 TextFace& FaceOf(const Target& t) { return FaceOf(*t.dc->state.font.as<FontObject>(), t.mono); }
+
+// The face a DC measures with, found without working out where the DC draws.
+TextFace* MeasuringFace(HDC dc) {
+    DeviceContextData* d = LookupDC(dc);
+    if (!d) return nullptr;
+    const auto* bitmap = d->kind == DcKind::Memory ? d->state.bitmap.as<BitmapObject>() : nullptr;
+    return &FaceOf(*d->state.font.as<FontObject>(), bitmap && bitmap->mono);
+}
 
 QColor Ink(const Target& t, COLORREF c) { return QColor::fromRgb(t.mono ? SnapMono(ToRgb(c)) : ToRgb(c)); }
 
@@ -66,21 +75,32 @@ void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, 
     const QRect area(cell, QSize(width, fm.height()));
     if (opaque) FillBackground(t, ToPixels(t, area));
     const ShapedLine& shaped = face.Shaped(line);
+    const bool underlined = underline >= 0 && underline < line.size();
+    const QRect shown = ToPixels(t, area.adjusted(0, 0, 0, 2));
+    // Nothing to draw: no pixel may change, or the string changes none.
+    if (t.clip.isEmpty() || (shaped.ink && shaped.ink->isEmpty() && !underlined)) {
+        if (opaque) Present(t, shown);
+        return;
+    }
     const QColor ink = Ink(t, t.dc->state.textColor);
     QPainter& p = TextPainter(t, face, ink);
     const QPoint baseline = cell + QPoint(0, fm.ascent());
-    const bool underlined = underline >= 0 && underline < line.size();
-    // Clipping costs the painter more than the drawing: left off when the ink lies inside.
+    // Clipping costs the painter more than the drawing: left off when the ink lies inside. The
+    // ink was found one to one; at other ratios the glyphs are drawn anew at their size, and
+    // a logical pixel and an image pixel more on every side hold what that moves.
+    std::optional<QRect> inkArea;
+    if (shaped.ink && !underlined) {
+        inkArea = IsUnitScale(t.scale)
+                      ? shaped.ink->translated(baseline)
+                      : ToPixels(t, shaped.ink->adjusted(-1, -1, 1, 1).translated(baseline)).adjusted(-1, -1, 1, 1);
+    }
     p.resetTransform();
-    if (!underlined && Covers(t.clip, ToPixels(t, shaped.ink.translated(baseline))))
+    if (inkArea && Covers(t.clip, *inkArea))
         p.setClipping(false);
     else
         p.setClipRegion(t.clip);
     p.scale(t.scale, t.scale);
-    if (shaped.glyphs.isEmpty())
-        p.drawText(baseline, line);
-    else
-        for (const QGlyphRun& run : shaped.glyphs) p.drawGlyphRun(baseline, run);
+    DrawShaped(p, baseline, line, shaped);
     if (underlined) {
         const qsizetype length = line[underline].isHighSurrogate() ? 2 : 1;
         const int x = fm.horizontalAdvance(line.left(underline));
@@ -88,7 +108,7 @@ void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, 
         const int y = baseline.y() + std::max(1, fm.underlinePos());
         p.fillRect(QRect(cell.x() + x, y, w, std::max(1, fm.lineWidth())), ink);
     }
-    Present(t, ToPixels(t, area.adjusted(0, 0, 0, 2)));
+    Present(t, shown);
 }
 
 struct Line {
@@ -174,18 +194,17 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, std::strin
 }
 
 BOOL GetTextExtentPoint32(HDC dc, std::string_view text, SIZE* size) {
-    auto t = ResolveTarget(dc);
-    if (!t || !size) return FALSE;
-    TextFace& face = FaceOf(*t);
-    *size = SIZE{face.Width(Decode(text)), face.Metrics().height()};
+    TextFace* face = MeasuringFace(dc);
+    if (!face || !size) return FALSE;
+    *size = SIZE{face->Width(Decode(text)), face->Metrics().height()};
     return TRUE;
 }
 
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
-    auto t = ResolveTarget(dc);
-    if (!t || !metrics) return FALSE;
-    const auto* f = t->dc->state.font.as<FontObject>();
-    const QFontMetrics& fm = FaceOf(*t).Metrics();
+    TextFace* face = MeasuringFace(dc);
+    if (!face || !metrics) return FALSE;
+    const auto* f = LookupDC(dc)->state.font.as<FontObject>();
+    const QFontMetrics& fm = face->Metrics();
     TEXTMETRIC m;
     m.tmHeight = fm.height();
     m.tmAscent = fm.ascent();
@@ -206,9 +225,9 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
 }
 
 int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
-    auto t = ResolveTarget(dc);
-    if (!t || !rect) return 0;
-    TextFace& face = FaceOf(*t);
+    TextFace* measuring = MeasuringFace(dc);
+    if (!measuring || !rect) return 0;
+    TextFace& face = *measuring;
     const QFontMetrics& fm = face.Metrics();
     const int width = rect->right - rect->left;
     const bool single = format & DT_SINGLELINE;
@@ -239,6 +258,8 @@ int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
         rect->bottom = rect->top + total;
         return total;
     }
+    auto t = ResolveTarget(dc);
+    if (!t) return 0;
     int top = rect->top;
     if (single && (format & DT_VCENTER))
         top = rect->top + (rect->bottom - rect->top - lineHeight) / 2;

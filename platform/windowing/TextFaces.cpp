@@ -2,6 +2,7 @@
 #include "windowing/internal/TextFaces.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTextLayout>
 #include "windowing/internal/GdiInternals.h"
 
@@ -43,31 +44,64 @@ ShapedLine& TextFace::Entry(const QString& text) {
     return *FLines.insert(text, line);
 }
 
+void DrawShaped(QPainter& p, QPoint baseline, const QString& text, const ShapedLine& line) {
+    if (line.glyphs.isEmpty())
+        p.drawText(baseline, text);
+    else
+        for (const QGlyphRun& run : line.glyphs) p.drawGlyphRun(baseline, run);
+}
+
 const ShapedLine& TextFace::Shaped(const QString& text) {
     ShapedLine& line = Entry(text);
     if (line.laidOut) return line;
     line.laidOut = true;
-    // The advance cell and the glyphs' own bounds, one pixel wider for smoothing.
-    line.ink = (QRect(0, -FMetrics.ascent(), line.width, FMetrics.height()) | FMetrics.boundingRect(text))
-                   .adjusted(-1, -1, 1, 1);
-    if (text.isEmpty() || !GlyphsDrawAlike(FFont, text)) return line;
-    QTextLayout layout(text, FFont);
-    QTextOption option;
-    option.setTextDirection(QGuiApplication::layoutDirection());
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine row = layout.createLine();
-    row.setLineWidth(1e6);
-    layout.endLayout();
-    // Runs placed with their baseline at y = 0.
-    for (QGlyphRun run : layout.glyphRuns()) {
-        QList<QPointF> positions = run.positions();
-        for (QPointF& p : positions) p.ry() -= row.ascent();
-        run.setPositions(positions);
-        line.glyphs.append(run);
+    if (!text.isEmpty() && GlyphsDrawAlike(FFont, text)) {
+        QTextLayout layout(text, FFont);
+        QTextOption option;
+        option.setTextDirection(QGuiApplication::layoutDirection());
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine row = layout.createLine();
+        row.setLineWidth(1e6);
+        layout.endLayout();
+        // Runs placed with their baseline at y = 0.
+        for (QGlyphRun run : layout.glyphRuns()) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions) p.ry() -= row.ascent();
+            run.setPositions(positions);
+            line.glyphs.append(run);
+        }
     }
+    line.ink = InkOf(text, line);
     return line;
+}
+
+// The pixels the line touches when drawn one to one, found by drawing it once on a blank
+// image a little larger than the font says it is; unknown when it reaches that image's edge.
+std::optional<QRect> TextFace::InkOf(const QString& text, const ShapedLine& line) const {
+    constexpr int kSlack = 4;
+    if (text.isEmpty()) return QRect();
+    const QRect guess = FMetrics.boundingRect(text).adjusted(-kSlack, -kSlack, kSlack, kSlack);
+    QImage scratch(guess.size(), QImage::Format_RGB32);
+    scratch.fill(Qt::white);
+    {
+        QPainter p(&scratch);
+        p.setFont(FFont);
+        p.setPen(Qt::black);
+        DrawShaped(p, -guess.topLeft(), text, line);
+    }
+    QRect ink;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if ((row[x] & 0x00FFFFFF) != 0x00FFFFFF) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    if (ink.isEmpty()) return ink;
+    if (ink.left() == 0 || ink.top() == 0 || ink.right() == scratch.width() - 1 || ink.bottom() == scratch.height() - 1)
+        return std::nullopt;
+    return ink.translated(guess.topLeft());
 }
 
 TextFace& FaceOf(FontObject& font, bool mono) {

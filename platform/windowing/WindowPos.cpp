@@ -164,6 +164,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
         w->style &= ~WS_DISABLED;
     }
     SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    if (Lookup(w)) NotifyStateChange(hwnd, CHILDID_SELF, STATE_SYSTEM_UNAVAILABLE);
     return wasDisabled;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The demo read as assistive technology reads it, through Qt's accessibility interfaces:
-// accessibility switched on, every announced event recorded with the node it names as Qt
-// publishes it, and helpers that find nodes by role and name.
+// accessibility switched on, every event handed to Qt recorded with the node it names and the
+// AT-SPI signal Qt's bridge makes of it, and helpers that find nodes by role and name.
 #include <QAccessible>
 #include <QGuiApplication>
 
@@ -9,14 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "AtSpiBridge.h"
 #include "EndToEndFixture.h"
 #include "windowing/internal/AccessibleRegistry.h"
 
 struct AnnouncedEvent {
-    DWORD type;
+    QAccessible::Event type;
+    // What a screen reader receives; empty where the bridge drops the event.
+    std::string signal;
+    bool lost;
+    QAccessible::Id id;
     QAccessible::Role role;
     std::string name;
     std::string value;
+    std::string description;
+    // Text events: what was taken out and put in.
+    std::string removed;
+    std::string inserted;
 };
 
 class AccessibleTest : public EndToEndTest {
@@ -24,12 +33,12 @@ protected:
     void SetUp() override {
         EndToEndTest::SetUp();
         Events().clear();
-        FPreviousHook = SetWinEventHook(&Record);
+        FPreviousTap = SetAccessibleEventTap(&Record);
         QAccessible::setActive(true);
     }
     void TearDown() override {
         QAccessible::setActive(false);
-        SetWinEventHook(FPreviousHook);
+        SetAccessibleEventTap(FPreviousTap);
         EndToEndTest::TearDown();
     }
 
@@ -54,6 +63,15 @@ protected:
     static QAccessibleInterface* Find(QAccessibleInterface* root, QAccessible::Role role, const std::string& name) {
         return Find(root, [&](QAccessibleInterface* n) { return n->role() == role && Name(n) == name; });
     }
+    // Every node below `root` that says it has the focus.
+    static std::vector<QAccessibleInterface*> Focused(QAccessibleInterface* root) {
+        std::vector<QAccessibleInterface*> focused;
+        Find(root, [&](QAccessibleInterface* n) {
+            if (n->state().focused) focused.push_back(n);
+            return false;
+        });
+        return focused;
+    }
     // A top-level window's node among the application's children.
     static QAccessibleInterface* TopLevel(const std::string& name) {
         QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
@@ -63,24 +81,65 @@ protected:
     }
     QAccessibleInterface* InspectorNode() { return TopLevel(Inspector().GetText()); }
     QAccessibleInterface* PropertyTable() {
-        return Find(InspectorNode(), [](QAccessibleInterface* n) { return n->tableInterface() != nullptr; });
+        return Find(InspectorNode(),
+                    [](QAccessibleInterface* n) { return n->tableInterface() != nullptr && !n->state().invisible; });
     }
     // The cell of the shown row called `name` (a top-level row, or a sub-row of `parent`).
     QAccessibleInterface* Cell(const std::string& name, int column, const std::string& parent = "") {
         const int row = RowIndex(name, parent);
         return row < 0 ? nullptr : PropertyTable()->tableInterface()->cellAt(row, column);
     }
-    bool Announced(DWORD type, const std::function<bool(const AnnouncedEvent&)>& match) {
+    // The node of a window of ours.
+    static QAccessibleInterface* NodeOf(TWinControl& control) {
+        return AccessibleNodeFor(control.Handle(), CHILDID_SELF);
+    }
+    // Whether a screen reader received this signal for an event that matches.
+    bool Received(const std::string& signal, const std::function<bool(const AnnouncedEvent&)>& match = {}) {
+        return Count(signal, match) > 0;
+    }
+    int Count(const std::string& signal, const std::function<bool(const AnnouncedEvent&)>& match = {}) {
+        int count = 0;
         for (const AnnouncedEvent& e : Events())
-            if (e.type == type && match(e)) return true;
-        return false;
+            if (e.signal == signal && (!match || match(e))) ++count;
+        return count;
+    }
+    // Events handed to Qt that its bridge drops: none should be.
+    std::vector<std::string> Dropped() {
+        std::vector<std::string> dropped;
+        for (const AnnouncedEvent& e : Events())
+            if (e.lost) dropped.push_back(std::to_string(int(e.type)) + " " + e.name);
+        return dropped;
     }
 
 private:
-    static void Record(DWORD event, HWND hwnd, LONG child) {
-        QAccessibleInterface* node = AccessibleNodeFor(hwnd, child);
-        Events().push_back({event, node->role(), Name(node), Text(node, QAccessible::Value)});
+    static void Record(QAccessibleEvent* event) {
+        QAccessibleInterface* node = event->accessibleInterface();
+        AnnouncedEvent e{event->type(),
+                         AtSpiSignal(event),
+                         LostOnTheWay(event),
+                         node != nullptr ? QAccessible::uniqueId(node) : 0,
+                         QAccessible::NoRole,
+                         {},
+                         {},
+                         {},
+                         {},
+                         {}};
+        if (node != nullptr && node->isValid()) {
+            e.role = node->role();
+            e.name = Name(node);
+            e.value = Text(node, QAccessible::Value);
+            e.description = Text(node, QAccessible::Description);
+        }
+        if (event->type() == QAccessible::TextInserted)
+            e.inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted().toStdString();
+        if (event->type() == QAccessible::TextRemoved)
+            e.removed = static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved().toStdString();
+        if (event->type() == QAccessible::TextUpdated) {
+            e.inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted().toStdString();
+            e.removed = static_cast<QAccessibleTextUpdateEvent*>(event)->textRemoved().toStdString();
+        }
+        Events().push_back(std::move(e));
     }
 
-    WinEventProc FPreviousHook;
+    AccessibleEventTap FPreviousTap;
 };

@@ -30,7 +30,9 @@ TEST(Program, ClosingTheMainWindowEndsTheProgramAndFreesItsWindows) {
     });
     int listed = -1;
     bool inspectorShown = false;
+    std::string title;
     gInLoop = [&] {
+        title = Application->Title;
         auto* form = dynamic_cast<TForm1*>(Application->MainForm());
         ASSERT_NE(form, nullptr);
         inspectorShown = IsWindowVisible(form->Inspector->Handle());
@@ -43,6 +45,7 @@ TEST(Program, ClosingTheMainWindowEndsTheProgramAndFreesItsWindows) {
     EXPECT_EQ(RunProgram(), 0);
     SetMessageBoxHandler(previous);
     EXPECT_TRUE(inspectorShown);
+    EXPECT_EQ(title, "Object Inspector Demo");
     EXPECT_EQ(listed, 1);
     EXPECT_EQ(Application->MainForm(), nullptr);
     EXPECT_EQ(Application->ComponentCount(), 0);

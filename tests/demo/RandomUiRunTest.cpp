@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "AccessibleWalk.h"
+#include "AtSpiBridge.h"
 #include "DemoFixture.h"
 #include "controls/ComCtrls.h"
 #include "controls/DialogSeam.h"
@@ -52,8 +53,10 @@ protected:
                  (FFolder / "missing.ico").string()};
         QAccessible::setActive(true);
         FPreviousHook = SetWinEventHook([this](DWORD, HWND hwnd, LONG child) { ReadAnnounced(hwnd, child); });
+        FPreviousTap = SetAccessibleEventTap([this](QAccessibleEvent* event) { Passed(event); });
     }
     void TearDown() override {
+        SetAccessibleEventTap(FPreviousTap);
         SetWinEventHook(FPreviousHook);
         QAccessible::setActive(false);
         ResetDialogSeam();
@@ -372,6 +375,14 @@ protected:
         if (node->parent() != nullptr) node->parent()->indexOfChild(node);
     }
 
+    // Every event handed to Qt reaches screen readers through its AT-SPI bridge.
+    void Passed(QAccessibleEvent* event) {
+        ++PassedEvents;
+        QAccessibleInterface* node = event->accessibleInterface();
+        EXPECT_FALSE(LostOnTheWay(event)) << "the AT-SPI bridge drops event " << int(event->type()) << " of "
+                                          << (node != nullptr ? node->text(QAccessible::Name).toStdString() : "?");
+    }
+
     // --- the checks ------------------------------------------------------------------
     void CheckGrid(TPropGrid& grid, const std::string& page) {
         const int shown = grid.VisibleRows().Count();
@@ -414,7 +425,9 @@ protected:
     fs::path FFolder;
     bool FInModalForm = false;
     WinEventProc FPreviousHook;
+    AccessibleEventTap FPreviousTap;
     int AnnouncedEvents = 0;
+    int PassedEvents = 0;
     int NodesRead = 0;
     static RandomUiRun* sActive;
 };
@@ -448,7 +461,8 @@ TEST_F(RandomUiRun, StaysConsistentUnderRandomInput) {
     }
     std::cout << "seed " << seed << ", " << steps << " steps:";
     for (const auto& [kind, count] : Counts) std::cout << " " << (kind.empty() ? "(in list)" : kind) << " " << count;
-    std::cout << "; accessibility events read " << AnnouncedEvents << ", tree nodes read " << NodesRead << "\n";
+    std::cout << "; accessibility events read " << AnnouncedEvents << ", passed to Qt " << PassedEvents
+              << ", tree nodes read " << NodesRead << "\n";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Usage: InstallTest.sh BUILD EXECUTABLE APP_ID VERSION
-# Installs BUILD into a temporary prefix, then checks that exactly the program and its
-# desktop files are there, that the desktop entry and the metadata validate, and that the
-# installed program answers its command line without a display.
+# Installs BUILD into a temporary prefix, then checks that exactly the program, its desktop
+# files and its manual page are there, that the desktop entry and the metadata validate and
+# carry their Chinese texts, that the manual page renders cleanly and documents every option,
+# and that the installed program answers its command line without a display.
 set -uo pipefail
 build=$1 executable=$2 id=$3 version=$4
 work="$(mktemp -d)"
@@ -19,6 +20,7 @@ share/applications/$id.desktop
 share/icons/hicolor/256x256/apps/$id.png
 share/icons/hicolor/48x48/apps/$id.png
 share/icons/hicolor/scalable/apps/$id.svg
+share/man/man1/$executable.1
 share/metainfo/$id.metainfo.xml"
 installed="$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)"
 [[ "$installed" == "$expected" ]] || fail "installed files differ from the expected ones:
@@ -33,14 +35,35 @@ desktop="$prefix/share/applications/$id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx "Exec=$executable" "$desktop" || fail "the desktop entry does not start $executable"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
-appstreamcli validate --no-net --strict "$prefix/share/metainfo/$id.metainfo.xml" ||
-  fail "appstreamcli validate"
-grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
-  fail "the metadata does not list release $version"
+for key in Name GenericName Comment Keywords; do
+  grep -qP "^$key\[zh_CN\]=.*\p{Han}" "$desktop" || fail "the desktop entry has no Chinese $key[zh_CN]"
+done
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+# --strict fails on anything but pedantic hints; the one hint left is the upper-case letters
+# of the id, which the desktop entry, the icons and the window class share.
+appstreamcli validate --no-net --strict --pedantic "$metainfo" || fail "appstreamcli validate"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata does not list release $version"
+python3 "$(dirname "${BASH_SOURCE[0]}")/MetainfoCheck.py" "$metainfo" || fail "the metadata's licences or Chinese texts"
 
 # Without any display: these answers must come before the program opens a window.
 program="$prefix/bin/$executable"
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"; }
+# The manual page as man shows it: no warnings, its sections, the version, every option that
+# --help lists, and the settings file.
+man="$prefix/share/man/man1/$executable.1"
+page="$(MANWIDTH=80 man --warnings -E UTF-8 -l "$man" 2>"$work/man-warnings")"
+[[ -s "$work/man-warnings" ]] && fail "the manual page renders with warnings: $(cat "$work/man-warnings")"
+for heading in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES; do
+  grep -qx "$heading" <<<"$page" || fail "the manual page has no $heading section"
+done
+grep -q "$executable $version" <<<"$(tail -n 1 <<<"$page")" || fail "the manual page does not give version $version"
+options="$(sed -n '/^OPTIONS$/,/^[A-Z]/p' <<<"$page")"
+for option in $(run --help | grep -E '^\s+-' | grep -oE -- '--?[a-z]+' | sort -u); do
+  grep -qe "$option\b" <<<"$options" || fail "the manual page's OPTIONS do not list $option, which --help does"
+done
+grep -q "Custom Colors.ini" <<<"$(sed -n '/^FILES$/,/^[A-Z]/p' <<<"$page")" ||
+  fail "the manual page's FILES do not name the custom colours' file"
+
 # arguments | exit status | text that stdout (status 0) or stderr (otherwise) holds
 while IFS='|' read -r arguments status text; do
   read -ra args <<<"$arguments"

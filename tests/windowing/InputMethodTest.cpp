@@ -138,7 +138,7 @@ TEST_F(InputMethodTest, TheInputMethodsCursorCountsCharactersBeyondTheBasicPlane
 }
 
 // A composition at the end of a full edit scrolls the text so that its caret and its end
-// stay inside the formatting rectangle.
+// stay inside the formatting rectangle, also with the input method's cursor at its start.
 TEST_F(InputMethodTest, AFullEditScrollsToTheCompositionsCaret) {
     HWND edit = NewEdit({20, 20, 120, 44}, 7);
     UiDriver::Click(edit, {4, 4});
@@ -146,14 +146,21 @@ TEST_F(InputMethodTest, AFullEditScrollsToTheCompositionsCaret) {
     SendMessage(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
     Type("一二三四五");
     ASSERT_LT(GET_X_LPARAM(SendMessage(edit, EM_POSFROMCHAR, 5, 0)), format.right);
+    const auto caretX = [] {
+        POINT caret;
+        GetCaretPos(&caret);
+        return int(caret.x);
+    };
+    // The input method's cursor at the composition's start, then at its end.
+    Compose("zhongwenshuru", 0);
+    EXPECT_EQ(caretX(), GET_X_LPARAM(SendMessage(edit, EM_POSFROMCHAR, 5, 0)));
+    EXPECT_GE(caretX(), format.left);
+    EXPECT_LT(caretX() + Width(edit, "zhongwenshuru"), format.right);
     Compose("zhongwenshuru");
-    POINT caret;
-    GetCaretPos(&caret);
-    EXPECT_GE(caret.x, format.left);
-    EXPECT_LT(caret.x, format.right);
-    EXPECT_EQ(caret.x, GET_X_LPARAM(SendMessage(edit, EM_POSFROMCHAR, 5, 0)) + Width(edit, "zhongwenshuru"));
+    EXPECT_GE(caretX(), format.left);
+    EXPECT_LT(caretX(), format.right);
+    EXPECT_EQ(caretX(), GET_X_LPARAM(SendMessage(edit, EM_POSFROMCHAR, 5, 0)) + Width(edit, "zhongwenshuru"));
     UiDriver::Screenshot(form, "edit_composition_scrolled");
     Compose("");
-    GetCaretPos(&caret);
-    EXPECT_EQ(caret.x, GET_X_LPARAM(SendMessage(edit, EM_POSFROMCHAR, 5, 0)));
+    EXPECT_EQ(caretX(), GET_X_LPARAM(SendMessage(edit, EM_POSFROMCHAR, 5, 0)));
 }

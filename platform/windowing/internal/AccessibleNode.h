@@ -20,7 +20,8 @@ public:
     AccessibleNode(HWND hwnd, LONG childId, HostWidget* host = nullptr);
 
     const HWND hwnd;
-    const LONG childId;
+    // Renumbered by the registry when children before it come or go.
+    LONG childId;
 
     // What the window's object says of this node, screen bounds included.
     AccessibleInfo Info() const;
@@ -107,4 +108,13 @@ private:
     QString EditText() const;
 
     QPointer<HostWidget> FHost;
+
+public:
+    // An edit's text and caret as last announced, from which its changes are worked out.
+    struct AnnouncedText {
+        bool known = false;
+        QString text;
+        int caret = 0;
+    };
+    AnnouncedText announced;
 };

@@ -17,6 +17,8 @@ struct InputContext {
     QString composition;
     // The input method's cursor in the composition, in characters.
     int cursor = 0;
+    // Characters committed into the window so far.
+    int committed = 0;
 };
 
 // An input-method event from the host: its commit is typed into the composing window (else

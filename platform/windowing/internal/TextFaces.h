@@ -6,8 +6,10 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QPainter>
 #include <QRect>
 #include <QString>
+#include <optional>
 
 struct FontObject;
 
@@ -18,8 +20,9 @@ struct ShapedLine {
     // The glyphs put down exactly as drawing the string would; empty when only drawing the
     // string itself gives the same pixels (decorated fonts, control characters, right-to-left).
     QList<QGlyphRun> glyphs;
-    // The pixels the string can touch, relative to the left end of its baseline.
-    QRect ink;
+    // The pixels the string touches when drawn one to one, relative to the left end of its
+    // baseline (empty: none); not known for a string that reaches far beyond its font's bounds.
+    std::optional<QRect> ink;
 };
 
 class TextFace {
@@ -33,10 +36,14 @@ public:
 
 private:
     ShapedLine& Entry(const QString& text);
+    std::optional<QRect> InkOf(const QString& text, const ShapedLine& line) const;
     QFont FFont;
     QFontMetrics FMetrics;
     QHash<QString, ShapedLine> FLines;
 };
+
+// Draws a shaped line with the painter's font and pen.
+void DrawShaped(QPainter& p, QPoint baseline, const QString& text, const ShapedLine& line);
 
 // A font object's face on a colour surface, or on a monochrome one (drawn without smoothing).
 TextFace& FaceOf(FontObject& font, bool mono);

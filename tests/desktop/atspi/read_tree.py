@@ -101,7 +101,7 @@ def main(program, out_dir):
         before = len(rows)
         wait_for(lambda: grid.queryTable().nRows > before, 10, "Font's sub-rows")
         sub = grid.queryTable().getAccessibleAt(font_row + 1, 0)
-        check(sub.description == "level 1", f"Font's first sub-row {sub.name} is at level 1 ({sub.description})")
+        check(sub.description == "level 2", f"Font's first sub-row {sub.name} is at level 2 ({sub.description})")
     print(f"{len(failures)} of the checks failed" if failures else "every check passed")
     return 1 if failures else 0
 
