@@ -54,11 +54,14 @@ void EnumerateCommonProperties(const TComponentList* selection, TypeKindSet kind
             found.push_back({candidates.Items(i), editorClass, count == 1 ? std::move(probe) : nullptr});
     }
 
+    // One object's candidates all come from its own list, so only a larger selection intersects.
     std::vector<TPropInfoList> lists;
-    lists.reserve(static_cast<size_t>(count));
-    for (int j = 0; j < count; ++j) lists.emplace_back(selection->Items(j), kinds);
-    for (const TPropInfoList& list : lists) candidates.Intersect(list);
-    for (TPropInfoList& list : lists) list.Intersect(candidates);
+    if (count > 1) {
+        lists.reserve(static_cast<size_t>(count));
+        for (int j = 0; j < count; ++j) lists.emplace_back(selection->Items(j), kinds);
+        for (const TPropInfoList& list : lists) candidates.Intersect(list);
+        for (TPropInfoList& list : lists) list.Intersect(candidates);
+    }
 
     // Every list now holds the same properties in the same order, a part of those found.
     auto lookup = found.rbegin();

@@ -62,9 +62,7 @@ void TPropGrid::AddRow(std::unique_ptr<TPropObject> row) { FRows.Add(std::move(r
 
 void TPropGrid::SortAndFill() {
     if (!FInspector->KeepEnumerationOrder)
-        FRows.Sort([](const TPropObject& a, const TPropObject& b) {
-            return a.Editor->GetPropDescriptor()->NameIndex - b.Editor->GetPropDescriptor()->NameIndex;
-        });
+        FRows.SortByKey([](const TPropObject& row) { return row.Editor->GetPropDescriptor()->NameIndex; });
     for (int i = 0; i < FRows.Count(); ++i) FVisibleRows.Add(FRows.Items(i));
 }
 
@@ -80,9 +78,17 @@ void TPropGrid::ShowGrid(bool makeVisible) {
         Show();
         FitValueColumn();
         SetCol(1);
-        // A page of a hidden window cannot take the focus; the grid is shown all the same.
+        // A page of a hidden window cannot take the focus, and a click in another window (the
+        // main window's control being inspected) keeps the focus there: the window manager is
+        // asked to activate nothing that the user did not click. The grid is shown all the same.
         TWinControl* page = GetParent();
-        if (page != nullptr && page->HandleAllocated() && IsWindowVisible(page->Handle()) && CanFocus()) SetFocus();
+        TCustomForm* form = ParentForm();
+        const HWND clicking = GetCapture();
+        const bool clickedElsewhere = clicking != nullptr && form != nullptr && form->HandleAllocated() &&
+                                      GetAncestor(clicking) != form->Handle();
+        if (page != nullptr && page->HandleAllocated() && IsWindowVisible(page->Handle()) && !clickedElsewhere &&
+            CanFocus())
+            SetFocus();
     }
 }
 
@@ -112,19 +118,11 @@ void TPropGrid::UpdateValues() {
         }
 }
 
-void TPropGrid::AppendVisibleSubtree(TPropObject* row, int& position) {
+void TPropGrid::CollectVisibleSubtree(const TPropObject* row, std::vector<void*>& rows) {
     for (int i = 0; i < row->SubRows.Count(); ++i) {
         TPropObject* sub = row->SubRows.Items(i);
-        FVisibleRows.Insert(position++, sub);
-        if (sub->Expanded) AppendVisibleSubtree(sub, position);
-    }
-}
-
-void TPropGrid::RemoveVisibleSubtree(TPropObject* row, int position) {
-    for (int i = 0; i < row->SubRows.Count(); ++i) {
-        TPropObject* sub = row->SubRows.Items(i);
-        FVisibleRows.Delete(position);
-        if (sub->Expanded) RemoveVisibleSubtree(sub, position);
+        rows.push_back(sub);
+        if (sub->Expanded) CollectVisibleSubtree(sub, rows);
     }
 }
 
@@ -142,10 +140,13 @@ void TPropGrid::ExpandRow(TPropObject* row) {
     TPropObject* current = CurrentRowObject();
     const int top = GetTopRow();
     const int p = FVisibleRows.IndexOf(row);
-    int position = p + 1;
-    AppendVisibleSubtree(row, position);
+    // Gathered first, so that the rows below move once, not once per new row.
+    std::vector<void*> shown;
+    CollectVisibleSubtree(row, shown);
+    FVisibleRows.InsertRange(p + 1, shown);
+    const int position = p + 1 + static_cast<int>(shown.size());
     // Hidden rows were not refreshed while the values changed.
-    for (int i = p + 1; i < position; ++i) RowAt(i)->UpdateValueText();
+    for (void* sub : shown) static_cast<TPropObject*>(sub)->UpdateValueText();
     AnnounceRowsShown(*this, p + 1, position - p - 1);
     RowsChanged(current, row);
     AnnounceExpanded(*this, FVisibleRows.IndexOf(row));
@@ -161,8 +162,9 @@ void TPropGrid::CollapseRow(TPropObject* row) {
     FJustToggled = true;
     TPropObject* current = CurrentRowObject();
     const int p = FVisibleRows.IndexOf(row);
-    AnnounceRowsHiding(*this, p + 1, VisibleSubtreeCount(row));
-    RemoveVisibleSubtree(row, p + 1);
+    const int hiding = VisibleSubtreeCount(row);
+    AnnounceRowsHiding(*this, p + 1, hiding);
+    FVisibleRows.DeleteRange(p + 1, hiding);
     RowsChanged(current, row);
     AnnounceExpanded(*this, p);
     InvalidateGrid();

@@ -4,6 +4,7 @@
 // dragged with the mouse, and the in-place editor over the current value cell.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/Grids.h"
 #include "core/Lists.h"
@@ -100,8 +101,8 @@ protected:
     void WMWindowPosChanged(TMessage& message) override;
 
 private:
-    void AppendVisibleSubtree(TPropObject* row, int& position);
-    void RemoveVisibleSubtree(TPropObject* row, int position);
+    // Appends the rows that opening `row` shows below it, in display order.
+    static void CollectVisibleSubtree(const TPropObject* row, std::vector<void*>& rows);
     // The rows that opening `row` shows below it.
     static int VisibleSubtreeCount(const TPropObject* row);
     void InvalidateBoolRect();

@@ -37,6 +37,7 @@ TPropInplaceEditor::TPropInplaceEditor(TPropGrid* grid)
     PopupList->SetColor(GetColor());
     PopupList->OnCancelMode = TCancelModeEvent::Bind<&TPropInplaceEditor::ListCancelMode>(this);
     PopupList->OnSendValue = TSendValueEvent::Bind<&TPropInplaceEditor::ListSendValue>(this);
+    PopupList->OnCloseUp = TNotifyEvent::Bind<&TPropInplaceEditor::ListCloseUp>(this);
 }
 
 RECT TPropInplaceEditor::ButtonRect() const {
@@ -230,6 +231,14 @@ void TPropInplaceEditor::KeyDown(WORD& key, TShiftState shift) {
     TPropObject* row = RowObject();
     if (row != nullptr && PropGrid().RowKey(key, shift)) {
         key = 0;
+    } else if (FButtonKind == bkDropDown && (key == VK_F4 || (key == VK_DOWN && shift.Contains(ssAlt)))) {
+        // The drop-down button's click, from the keyboard.
+        DropDown();
+        key = 0;
+    } else if (key == VK_RETURN && shift.Contains(ssCtrl) && row != nullptr) {
+        // A double click on the text, from the keyboard: the dialog, or the next value.
+        PropGrid().EditCurrentRow();
+        key = 0;
     } else if (key == VK_RETURN && row != nullptr) {
         PropGrid().CommitRow(GetText(), false);
         // The value taken shows selected, as on arriving at the row, and is read out whole.
@@ -271,5 +280,11 @@ void TPropInplaceEditor::ListCancelMode(TObject*, TCMCancelMode& message, bool& 
 void TPropInplaceEditor::ListSendValue(TObject*, int, std::string& text, int&, bool& autoSend) {
     autoSend = false;
     SetText(text);
+    // Shown selected, the pick reads as the value it now is.
+    SelectAll();
     SetModified(true);
+}
+
+void TPropInplaceEditor::ListCloseUp(TObject*) {
+    if (HandleAllocated() && GetFocus() == Handle()) NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), CHILDID_SELF);
 }

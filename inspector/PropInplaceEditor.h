@@ -70,6 +70,8 @@ private:
     void AddValue(const std::string& value);
     void ListCancelMode(TObject* sender, TCMCancelMode& message, bool& canClose);
     void ListSendValue(TObject* sender, int kind, std::string& text, int& offset, bool& autoSend);
+    // The list closed: the focus it stood for is the editor's again.
+    void ListCloseUp(TObject* sender);
     void DrawEllipsis(HDC dc, const RECT& r) const;
 
     TPropGrid* const FPropGrid;

@@ -32,8 +32,12 @@ void TPropList::Clear() {
     for (auto& row : items) row.reset();
 }
 
-void TPropList::Sort(const std::function<int(const TPropObject&, const TPropObject&)>& compare) {
-    std::sort(FItems.begin(), FItems.end(), [&](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+void TPropList::SortByKey(const std::function<int(const TPropObject&)>& key) {
+    std::vector<std::pair<int, std::unique_ptr<TPropObject>>> keyed;
+    keyed.reserve(FItems.size());
+    for (auto& row : FItems) keyed.emplace_back(key(*row), std::move(row));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) FItems[i] = std::move(keyed[i].second);
 }
 
 TPropObject::TPropObject(TPropObject* parent, const std::string& name, std::unique_ptr<TPropertyEditor> editor)

@@ -25,8 +25,8 @@ public:
     TPropObject* Items(int index) const;
     void Add(std::unique_ptr<TPropObject> row);
     void Clear();
-    // Below 0 when a sorts before b. Not stable; callers compare distinct keys.
-    void Sort(const std::function<int(const TPropObject& a, const TPropObject& b)>& compare);
+    // In ascending order of `key`, asked once per row. Not stable; callers give distinct keys.
+    void SortByKey(const std::function<int(const TPropObject& row)>& key);
 
 private:
     std::vector<std::unique_ptr<TPropObject>> FItems;

@@ -336,6 +336,9 @@ protected:
     virtual void EraseBackground(HDC dc);
     // After the client size changed.
     virtual void Resize() {}
+    // After the client area changed while the window kept its size (the window manager's
+    // frame or the scroll bars changed): the children are laid out again, as after a resize.
+    virtual void FrameChanged(int oldClientWidth, int oldClientHeight);
     void VisibleChanged() override;
     void EnabledChanged() override;
     void TextChanged() override;

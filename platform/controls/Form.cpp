@@ -108,20 +108,45 @@ void TCustomForm::SetFormStyle(TFormStyle style) {
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TCustomForm::SetClientWidth(int width) { SetWidth(GetWidth() - GetClientWidth() + width); }
-void TCustomForm::SetClientHeight(int height) { SetHeight(GetHeight() - GetClientHeight() + height); }
+void TCustomForm::SetClientWidth(int width) {
+    FKeepsClientSize = true;
+    SetWidth(GetWidth() - GetClientWidth() + width);
+}
+
+void TCustomForm::SetClientHeight(int height) {
+    FKeepsClientSize = true;
+    SetHeight(GetHeight() - GetClientHeight() + height);
+}
+
+void TCustomForm::FrameChanged(int oldClientWidth, int oldClientHeight) {
+    if (!FKeepsClientSize) {
+        TWinControl::FrameChanged(oldClientWidth, oldClientHeight);
+        return;
+    }
+    // The client area keeps its size and the frame grows around it, where the form asked to be.
+    const int width = GetWidth() + oldClientWidth - GetClientWidth();
+    const int height = GetHeight() + oldClientHeight - GetClientHeight();
+    if (FPosition == poScreenCenter)
+        SetBounds((TheScreen().GetWidth() - width) / 2, (TheScreen().GetHeight() - height) / 2, width, height);
+    else
+        SetBounds(GetLeft(), GetTop(), width, height);
+}
 
 void TCustomForm::SetActiveControl(TWinControl* control) {
     if (control == FActiveControl) return;
-    if (FActiveControl != nullptr) FActiveControl->RemoveFreeNotification(this);
-    FActiveControl = control;
-    if (control == nullptr) return;
-    control->FreeNotification(this);
-    if (GetVisible() && HandleAllocated() && control->CanFocus()) control->SetFocus();
+    RecordActiveControl(control);
+    if (control != nullptr && GetVisible() && HandleAllocated() && control->CanFocus()) control->SetFocus();
 }
 
+void TCustomForm::RecordActiveControl(TWinControl* control) {
+    if (FActiveControl != nullptr) FActiveControl->RemoveFreeNotification(this);
+    FActiveControl = control;
+    if (control != nullptr) control->FreeNotification(this);
+}
+
+// Only recorded: the focus stays where it went (an in-place editor names its grid).
 void TCustomForm::FocusChanged(TWinControl* control) {
-    if (control != this) SetActiveControl(control);
+    if (control != this && control != FActiveControl) RecordActiveControl(control);
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {

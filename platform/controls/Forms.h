@@ -102,10 +102,12 @@ protected:
     void CreateParams(TCreateParams& params) const override;
     void VisibleChanged() override;
     void Resize() override { OnResize(this); }
+    void FrameChanged(int oldClientWidth, int oldClientHeight) override;
     void Notification(TComponent* component, TOperation operation) override;
     bool WantsKey(WORD) const override { return false; }
 
 private:
+    void RecordActiveControl(TWinControl* control);
     void DoClose(TCloseAction& action);
     void FocusFirst();
     void SelectNext(bool forward);
@@ -119,6 +121,9 @@ private:
     int32_t FHelpContext = 0;
     bool FModal = false;
     bool FDestroyed = false;
+    // The form was given its client size (ClientWidth, ClientHeight): a new frame changes
+    // its outer size, not its client area.
+    bool FKeepsClientSize = false;
 };
 
 class TForm : public TCustomForm {

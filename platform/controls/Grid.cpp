@@ -442,12 +442,14 @@ void TCustomGrid::PaintLines(int col, int row, const RECT& rect) {
     const bool fixedRow = row < FFixedRows;
     const bool vert = FOptions.Contains(fixedCol || fixedRow ? goFixedVertLine : goVertLine);
     const bool horz = FOptions.Contains(fixedCol || fixedRow ? goFixedHorzLine : goHorzLine);
-    TCanvas& canvas = Canvas();
+    HDC dc = Canvas().GetHandle();
     const TColor line = fixedCol || fixedRow ? clBlack : clBtnShadow;
-    canvas.Brush().SetColor(vert ? line : GetColor());
-    canvas.FillRect({rect.right, rect.top, rect.right + FGridLineWidth, rect.bottom + FGridLineWidth});
-    canvas.Brush().SetColor(horz ? line : GetColor());
-    canvas.FillRect({rect.left, rect.bottom, rect.right + FGridLineWidth, rect.bottom + FGridLineWidth});
+    FLineBrush.SetColor(vert ? line : GetColor());
+    const RECT after{rect.right, rect.top, rect.right + FGridLineWidth, rect.bottom + FGridLineWidth};
+    ::FillRect(dc, &after, FLineBrush.Handle());
+    FLineBrush.SetColor(horz ? line : GetColor());
+    const RECT below{rect.left, rect.bottom, rect.right + FGridLineWidth, rect.bottom + FGridLineWidth};
+    ::FillRect(dc, &below, FLineBrush.Handle());
 }
 
 // Mouse: a press makes the cell under it current (on the current cell it opens the editor);

@@ -193,6 +193,9 @@ private:
     int FDefaultRowHeight = 24;
     std::vector<int> FRowHeights;
     int FGridLineWidth = 1;
+    // The lines have a brush of their own: switching the canvas's brush between the cells'
+    // colour and the lines' made and freed a brush handle twice for every cell.
+    TBrush FLineBrush;
     int FCol = 1;
     int FRow = 1;
     int FTopRow = 1;

@@ -199,7 +199,18 @@ void TWinControl::WindowMoved() {
     if (HWND parent = ::GetParent(FHandle)) MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
     const bool resized = r.right - r.left != GetWidth() || r.bottom - r.top != GetHeight();
     UpdateBoundsFields(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    if (resized) Resize();
+    if (resized) {
+        Resize();
+        return;
+    }
+    const RECT client = ClientRect();
+    if (FAlignedWidth >= 0 && (client.right != FAlignedWidth || client.bottom != FAlignedHeight))
+        FrameChanged(FAlignedWidth, FAlignedHeight);
+}
+
+void TWinControl::FrameChanged(int, int) {
+    Realign();
+    Resize();
 }
 
 void TWinControl::Realign() {

@@ -35,9 +35,21 @@ void TList::Insert(int index, void* item) {
     FItems.insert(FItems.begin() + index, item);
 }
 
+void TList::InsertRange(int index, const std::vector<void*>& items) {
+    CheckListIndex(index, Count() + 1);
+    FItems.insert(FItems.begin() + index, items.begin(), items.end());
+}
+
 void TList::Delete(int index) {
     CheckListIndex(index, Count());
     FItems.erase(FItems.begin() + index);
+}
+
+void TList::DeleteRange(int index, int count) {
+    if (count <= 0) return;
+    CheckListIndex(index, Count());
+    CheckListIndex(index + count - 1, Count());
+    FItems.erase(FItems.begin() + index, FItems.begin() + index + count);
 }
 
 int TList::Remove(void* item) {

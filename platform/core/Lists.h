@@ -23,7 +23,11 @@ public:
     int Add(void* item);
     // `index` may be Count, which appends.
     void Insert(int index, void* item);
+    // Inserts `items` in their order before `index`, which may be Count; one move of the tail.
+    void InsertRange(int index, const std::vector<void*>& items);
     void Delete(int index);
+    // Deletes `count` items from `index` on, all of which must exist.
+    void DeleteRange(int index, int count);
     // Deletes the first occurrence of `item` and returns its index, or -1 when absent.
     int Remove(void* item);
     int IndexOf(void* item) const;

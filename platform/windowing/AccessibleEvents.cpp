@@ -182,7 +182,7 @@ void NotifyWinEvent(DWORD event, HWND hwnd, LONG child) {
     // A window that leaves its place is a new node where it arrives.
     if (event == EVENT_OBJECT_DESTROY) {
         if (AccessibilityActive()) Tell(event, hwnd, child);
-        ForgetAccessibleChild(hwnd, child);
+        RetireAccessibleChild(hwnd, child);
         return;
     }
     if (event == EVENT_OBJECT_FOCUS && Held().holds > 0) {

@@ -42,9 +42,22 @@ bool HasText(const AccessibleInfo& info) { return IsEdit(info) || info.role == A
 
 AccessibleNode::AccessibleNode(HWND h, LONG c, HostWidget* host) : hwnd(h), childId(c), FHost(host) {}
 
-AccessibleInfo AccessibleNode::Info() const { return DescribeAccessible(hwnd, childId); }
+AccessibleInfo AccessibleNode::Info() const { return FFrozen ? *FFrozen : DescribeAccessible(hwnd, childId); }
+
+void AccessibleNode::Freeze() {
+    if (FFrozen || !isValid()) return;
+    QAccessibleInterface* place = parent();
+    FFrozenParent = place != nullptr ? QAccessible::uniqueId(place) : 0;
+    AccessibleInfo info = Info();
+    info.state &= ~STATE_SYSTEM_FOCUSED;
+    // Nowhere on the screen: a client that compares places does not take the node for its
+    // successor.
+    info.bounds = {};
+    FFrozen = info;
+}
 
 bool AccessibleNode::isValid() const {
+    if (FFrozen) return Lookup(hwnd) != nullptr;
     if (FHost) return FHost->window == hwnd;
     return Lookup(hwnd) && (childId == CHILDID_SELF || childId <= DrawnChildCount(hwnd));
 }
@@ -80,6 +93,10 @@ std::vector<HWND> AccessibleNode::ChildWindows() const {
 QAccessibleInterface* AccessibleNode::parent() const {
     WindowData* w = Lookup(hwnd);
     if (!w || !isValid()) return nullptr;
+    if (FFrozen) {
+        QAccessibleInterface* place = FFrozenParent ? QAccessible::accessibleInterface(FFrozenParent) : nullptr;
+        return place != nullptr ? place : QAccessible::queryAccessibleInterface(qApp);
+    }
     if (childId != CHILDID_SELF) return AccessibleNodeFor(hwnd, CHILDID_SELF);
     if (!w->parent) return QAccessible::queryAccessibleInterface(qApp);
     const int count = AccessibleObjectOf(w->parent).ChildCount(w->parent);
@@ -89,13 +106,13 @@ QAccessibleInterface* AccessibleNode::parent() const {
 }
 
 int AccessibleNode::childCount() const {
-    if (!isValid()) return 0;
+    if (!isValid() || FFrozen) return 0;
     const int drawn = childId == CHILDID_SELF ? DrawnChildCount(hwnd) : 0;
     return drawn + int(ChildWindows().size());
 }
 
 QAccessibleInterface* AccessibleNode::child(int index) const {
-    if (index < 0 || !isValid()) return nullptr;
+    if (index < 0 || !isValid() || FFrozen) return nullptr;
     const int drawn = childId == CHILDID_SELF ? DrawnChildCount(hwnd) : 0;
     if (index < drawn) return AccessibleNodeFor(hwnd, index + 1);
     const std::vector<HWND> windows = ChildWindows();
@@ -105,7 +122,7 @@ QAccessibleInterface* AccessibleNode::child(int index) const {
 
 int AccessibleNode::indexOfChild(const QAccessibleInterface* node) const {
     const auto* other = dynamic_cast<const AccessibleNode*>(node);
-    if (!other || !isValid()) return -1;
+    if (!other || !isValid() || FFrozen) return -1;
     const int drawn = childId == CHILDID_SELF ? DrawnChildCount(hwnd) : 0;
     if (other->hwnd == hwnd && childId == CHILDID_SELF && other->childId != CHILDID_SELF)
         return other->childId <= drawn ? other->childId - 1 : -1;
@@ -181,7 +198,7 @@ QAccessible::State AccessibleNode::state() const {
 }
 
 void* AccessibleNode::interface_cast(QAccessible::InterfaceType type) {
-    if (!isValid()) return nullptr;
+    if (!isValid() || FFrozen) return nullptr;
     switch (type) {
         case QAccessible::ActionInterface: return static_cast<QAccessibleActionInterface*>(this);
         case QAccessible::TextInterface:

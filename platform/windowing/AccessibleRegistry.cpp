@@ -1,5 +1,6 @@
 #include "windowing/internal/AccessibleRegistry.h"
 
+#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
@@ -61,6 +62,41 @@ void ForgetAccessibleChild(HWND hwnd, LONG child) {
     Drop(id);
 }
 
+namespace {
+// Nodes that left the tree while their window lives on, newest last. A screen reader still
+// asks the node it last had the focus on (and the edit whose text it last read) about their
+// place when the focus has moved on, so they answer a while, as they were; a few are kept.
+std::deque<QAccessible::Id>& Retired() {
+    static std::deque<QAccessible::Id> retired;
+    return retired;
+}
+constexpr std::size_t kRetiredKept = 4;
+
+HWND WindowOf(QAccessible::Id id) {
+    auto* node = dynamic_cast<AccessibleNode*>(QAccessible::accessibleInterface(id));
+    return node != nullptr ? node->hwnd : nullptr;
+}
+}  // namespace
+
+void RetireAccessibleChild(HWND hwnd, LONG child) {
+    auto& nodes = Nodes();
+    const auto it = nodes.find({hwnd, child});
+    if (it == nodes.end()) return;
+    const QAccessible::Id id = it->second;
+    nodes.erase(it);
+    if (AccessibilityActive()) {
+        QAccessibleEvent gone(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
+        SendAccessibleEvent(&gone);
+    }
+    if (auto* node = dynamic_cast<AccessibleNode*>(QAccessible::accessibleInterface(id))) node->Freeze();
+    auto& retired = Retired();
+    retired.push_back(id);
+    if (retired.size() > kRetiredKept) {
+        QAccessible::deleteAccessibleInterface(retired.front());
+        retired.pop_front();
+    }
+}
+
 void RenumberAccessibleChildren(HWND hwnd, LONG first, LONG by) {
     auto& nodes = Nodes();
     std::vector<std::pair<LONG, QAccessible::Id>> moved;
@@ -76,6 +112,11 @@ void RenumberAccessibleChildren(HWND hwnd, LONG first, LONG by) {
 
 void ForgetAccessibleWindow(HWND hwnd) {
     if (!Nodes().empty()) Forget(hwnd, CHILDID_SELF);
+    std::erase_if(Retired(), [hwnd](QAccessible::Id id) {
+        if (WindowOf(id) != hwnd) return false;
+        QAccessible::deleteAccessibleInterface(id);
+        return true;
+    });
 }
 
 void InstallAccessibility() {

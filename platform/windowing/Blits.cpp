@@ -125,6 +125,27 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     const bool patterned = Rop3UsesPattern(code);
     const bool patternPerPixel = patterned && (!brush || !brush->pattern.isNull());
     const std::optional<QRgb> solid = patterned && !patternPerPixel ? BrushPixel(brush, *d, 0, 0) : QRgb(0);
+    if (source && !smooth && direct && !patterned && !toMono && !d->mono) {
+        // The common copy (pictures and their masks onto a window): the same pixels as below,
+        // with everything that does not change along a row read once before it.
+        WithRop3(code, [&](auto op) {
+            ForEachSpan(*d, area, [&](int py, int first, int last, QRgb* line) {
+                const int sy = rows.empty() ? -1 : rows[std::size_t(py - reach.top())];
+                const QRgb* sourceRow = sy >= 0 ? reinterpret_cast<const QRgb*>(source->constScanLine(sy)) : nullptr;
+                const int* sourceColumns = columns.data() + (first - reach.left());
+                const QRgb opaque = opaqueBits, text = destText, back = destBk;
+                const bool colour = toColour;
+                for (int px = first; px <= last; ++px) {
+                    const int sx = sourceColumns[px - first];
+                    QRgb value = sx < 0 || sourceRow == nullptr ? 0 : sourceRow[sx] | opaque;
+                    if (colour) value = (value & RgbMask) ? back : text;
+                    line[px] = op(0, value, line[px]);
+                }
+            });
+        });
+        Present(*d, area);
+        return TRUE;
+    }
     WithRop3(code, [&](auto op) {
         ForEachSpan(*d, area, [&](int py, int first, int last, QRgb* line) {
             const int sy = rows.empty() ? -1 : rows[std::size_t(py - reach.top())];

@@ -1,4 +1,5 @@
 // Keyboard focus, activation of top-level windows, mouse capture and key state.
+#include <QTimer>
 #include "windowing/Input.h"
 #include "windowing/internal/Activation.h"
 #include "windowing/internal/HostWidget.h"
@@ -17,14 +18,36 @@ bool Contains(const WindowData* root, const WindowData* w) {
     }
     return false;
 }
+
+// The window manager hears of the active window once the messages being handled now are
+// done: a window activated and left again meanwhile (the inspector before the main window
+// at start-up) is never asked for, so no title bar flashes.
+void RequestHostActivation() {
+    auto& sys = Sys();
+    if (sys.hostActivationPending) return;
+    sys.hostActivationPending = true;
+    QTimer::singleShot(0, sys.app.get(), [] {
+        auto& sys = Sys();
+        sys.hostActivationPending = false;
+        WindowData* top = sys.active;
+        if (!top || !Lookup(top) || !top->host || !top->host->isVisible() || top->host->isActiveWindow()) return;
+        qCDebug(lcActivation) << "asking the window manager to activate" << top->host->windowTitle();
+        QElapsedTimer asked;
+        asked.start();
+        sys.requestedActivations.emplace_back(top->host.get(), asked);
+        top->host->activateWindow();
+    });
+}
 }  // namespace
+
+Q_LOGGING_CATEGORY(lcActivation, "oi.activation", QtWarningMsg)
 
 bool CanActivate(const WindowData* top) {
     return !top->parent && !(top->style & WS_CHILD) && !(top->exStyle & WS_EX_NOACTIVATE) && IsVisible(top) &&
            !(top->style & WS_DISABLED);
 }
 
-void ActivateWindow(WindowData* top, WORD how) {
+void ActivateWindow(WindowData* top, WORD how, bool askHost) {
     auto& sys = Sys();
     if (sys.active == top) return;
     WindowData* old = sys.active;
@@ -42,10 +65,7 @@ void ActivateWindow(WindowData* top, WORD how) {
         PlaceTopLevel(top, nullptr);
         if (top->host) {
             top->host->BringToFront();
-            QElapsedTimer asked;
-            asked.start();
-            sys.requestedActivations.emplace_back(top->host.get(), asked);
-            top->host->activateWindow();
+            if (askHost) RequestHostActivation();
         }
         SendMessage(top, WM_ACTIVATE, MAKEWPARAM(how, 0), reinterpret_cast<LPARAM>(old));
     }
@@ -60,9 +80,13 @@ void ActivationReportedByHost(HostWidget* host, WindowData* top) {
         requested.erase(it);
         return;
     }
+    // The window manager's own choice while one of ours is on its way (a window it focuses
+    // as it maps it): ours comes after it, and following this one would ask again.
+    if (!requested.empty() || sys.hostActivationPending) return;
     // A press in progress keeps the activation that it made.
     if (GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 || GetKeyState(VK_MBUTTON) < 0) return;
-    if (sys.active != top && CanActivate(top)) ActivateWindow(top, WA_ACTIVE);
+    qCDebug(lcActivation) << "the window manager activated" << host->windowTitle();
+    if (sys.active != top && CanActivate(top)) ActivateWindow(top, WA_ACTIVE, false);
 }
 
 void WindowHidden(WindowData* w) {

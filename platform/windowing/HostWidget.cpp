@@ -207,7 +207,15 @@ void HostWidget::Sync() {
 
 void HostWidget::BringToFront() {
     // The offscreen platform has no stacking and complains about raise().
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    raise();
+    // On X stay-on-top windows stay above a window raised under them, also where the window
+    // manager leaves stacking to the program.
+    if (!OnX11() || !window || (window->exStyle & WS_EX_TOPMOST)) return;
+    const auto& tops = Sys().topLevels;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        if (((*it)->exStyle & WS_EX_TOPMOST) && (*it)->host && (*it)->host->isVisible()) (*it)->host->raise();
+    }
 }
 
 void HostWidget::FollowDevicePixelRatio() {
@@ -300,19 +308,24 @@ void HostWidget::FrameMayHaveChanged() {
     if (!window || !Framed(window) || !windowHandle() || !isVisible() || !(OnX11() || OnWayland())) return;
     const DWORD style = window->style;
     const DWORD exStyle = window->exStyle;
-    if (!LearnManagedFrame(style, exStyle, windowHandle()->frameMargins())) return;
-    // Every window of this kind keeps its outer rectangle; its client area changes.
-    HostEventScope scope;
-    std::vector<WindowData*> kind;
+    std::vector<WindowData*> before;
     for (WindowData* top : Sys().topLevels) {
-        if (top->host && Framed(top) && ManagedFrame(top->style, top->exStyle) == ManagedFrame(style, exStyle))
-            kind.push_back(top);
+        if (top->host && Framed(top)) before.push_back(top);
     }
-    for (WindowData* top : kind) {
-        if (!Lookup(top) || !top->host) continue;
-        top->host->Sync();
-        InvalidateWholeWindow(top);
-        Guarded([top] { NotifyClientGeometry(top, false, false); });
+    std::vector<QMargins> frames;
+    for (WindowData* top : before) frames.push_back(ManagedFrame(top->style, top->exStyle));
+    if (!LearnManagedFrame(style, exStyle, windowHandle()->frameMargins())) return;
+    // Every window whose frame is now taken to be another keeps its outer rectangle and hears
+    // of its new client area, as after a frame change on the platform; a form laid out by its
+    // client size then grows its outer rectangle around it.
+    HostEventScope scope;
+    for (size_t i = 0; i < before.size(); ++i) {
+        WindowData* top = before[i];
+        if (!Lookup(top) || ManagedFrame(top->style, top->exStyle) == frames[i]) continue;
+        Guarded([top] {
+            SetWindowPos(top, nullptr, 0, 0, 0, 0,
+                         SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        });
     }
 }
 
@@ -325,8 +338,10 @@ void HostWidget::WatchFrame() {
 }
 
 void HostWidget::GeometryChangedByHost() {
-    // Nobody but the program moves a popup; its host may be placed in Qt's terms.
-    if (FSyncing || !window || IsPopup(window)) return;
+    // Nobody but the program moves a popup; its host may be placed in Qt's terms. A hidden
+    // window is placed by nobody: a window manager that withdraws it leaves it where it likes
+    // (mutter at its frame's corner).
+    if (FSyncing || !window || IsPopup(window) || !isVisible()) return;
     FrameMayHaveChanged();
     const QMargins frame = Framed(window) ? ManagedFrame(window->style, window->exStyle) : QMargins();
     const QRect outer = geometry().marginsAdded(frame);

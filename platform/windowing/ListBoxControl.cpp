@@ -106,6 +106,7 @@ void Select(HWND hwnd, ListState& s, int index) {
     s.current = index;
     InvalidateItem(hwnd, s, s.current);
     ShowItem(hwnd, s, index);
+    if (index >= 0 && ListHoldsFocus(hwnd)) NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd, index + 1);
 }
 
 void Notify(HWND hwnd, const ListState& s, WORD code) {

@@ -1,6 +1,8 @@
 // The window manager's frames, learned per kind of window: windows of the same styles get
 // the same frame, so a window shown for the first time is placed with the frame that its
-// kind was last given.
+// kind was last given. A window manager that answers no frame probe (KWin) is normal: until
+// it has framed a window of a kind, windows of that kind are placed with the frame it last
+// drew around any window, which is right wherever all its frames are alike.
 #include "windowing/internal/FrameProbe.h"
 #include "windowing/internal/HostWidget.h"
 #include "windowing/internal/NonClient.h"
@@ -21,25 +23,36 @@ bool HasManagedFrame(DWORD style, DWORD, bool topLevel) {
 }
 
 QMargins ManagedFrame(DWORD style, DWORD exStyle) {
-    auto& frames = Sys().managedFrames;
+    auto& sys = Sys();
     const auto kind = FrameKind(style, exStyle);
-    if (auto it = frames.find(kind); it != frames.end()) return it->second;
-    // Asked once per kind; where nobody can tell, the frame is learned when a window shows.
-    const bool fixedSize = !(style & WS_THICKFRAME);
-    const std::optional<QMargins> probed = ProbeManagedFrame(HostFlagsFor(style, exStyle), fixedSize);
-    qCDebug(lcFrames) << "frame of styles" << Qt::hex << style << exStyle << "asked:" << probed.value_or(QMargins())
-                      << (probed ? "answered" : "no answer");
-    return frames[kind] = probed.value_or(QMargins());
+    auto it = sys.managedFrames.find(kind);
+    if (it == sys.managedFrames.end()) {
+        // Asked once per kind; where nobody can tell, the frame is learned when a window shows.
+        const bool fixedSize = !(style & WS_THICKFRAME);
+        const std::optional<QMargins> probed = ProbeManagedFrame(HostFlagsFor(style, exStyle), fixedSize);
+        qCDebug(lcFrames) << "frame of styles" << Qt::hex << style << exStyle << Qt::dec
+                          << "asked:" << probed.value_or(QMargins()) << (probed ? "answered" : "no answer");
+        it =
+            sys.managedFrames.emplace(kind, WindowSystem::ManagedFrameRecord{probed.value_or(QMargins()), bool(probed)})
+                .first;
+    }
+    return it->second.known ? it->second.frame : sys.lastLearnedFrame.value_or(QMargins());
 }
 
 bool LearnManagedFrame(DWORD style, DWORD exStyle, const QMargins& frame) {
     // A window shows without a frame until the window manager has framed it: no frame
     // tells nothing.
     if (frame.isNull()) return false;
+    auto& sys = Sys();
     const QMargins known = ManagedFrame(style, exStyle);
-    if (known == frame) return false;
-    qCDebug(lcFrames) << "frame of styles" << Qt::hex << style << exStyle << "learned:" << frame << "was" << known;
-    Sys().managedFrames[FrameKind(style, exStyle)] = frame;
+    // The guess for kinds not framed yet follows too.
+    const bool guessChanged = sys.lastLearnedFrame != frame;
+    sys.lastLearnedFrame = frame;
+    sys.managedFrames[FrameKind(style, exStyle)] = {frame, true};
+    if (known == frame && !guessChanged) return false;
+    if (known != frame)
+        qCDebug(lcFrames) << "frame of styles" << Qt::hex << style << exStyle << Qt::dec << "learned:" << frame << "was"
+                          << known;
     LayoutChanged();
     return true;
 }

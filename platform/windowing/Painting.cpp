@@ -163,6 +163,7 @@ bool MovePixels(HostWidget& host, const QRegion& area, QPoint shift) {
     const QPoint pixels = exact.toPoint();
     if (QPointF(pixels) != exact) return false;
     const QRegion to = ScaledRegion(area, host.ratio) & host.image.rect();
+    if (to.isEmpty()) return true;
     const QRect from = to.boundingRect().translated(-pixels) & host.image.rect();
     // Read from a copy: the areas overlap.
     const QImage source = host.image.copy(from);
@@ -185,11 +186,13 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* area) {
     const QRect client = FullClient(w);
     const QRect scroll =
         area ? QRect(QPoint(area->left, area->top), QPoint(area->right - 1, area->bottom - 1)) & client : client;
+    // Nothing is moved that is to be painted anew anyway.
+    const bool allPending = (QRegion(scroll) - w->update).isEmpty();
     const QRegion pending = w->update & scroll;
     w->update = (w->update - scroll) + (pending.translated(dx, dy) & scroll);
     QRegion exposed(scroll);
     HostWidget* host = TopLevelOf(w)->host.get();
-    if (host && IsVisible(w) && (dx != 0 || dy != 0)) {
+    if (host && IsVisible(w) && (dx != 0 || dy != 0) && !allPending) {
         const QPoint origin = OriginInTopLevel(w) + ClientRectInWindow(w).topLeft();
         // A pixel moves when both where it is and where it goes show this window.
         const QRegion shown = VisibleRegion(w, true).translated(-origin) & scroll;

@@ -78,7 +78,7 @@ public:
         info.role = AccessibleRole::ListItem;
         info.name = ItemText(hwnd, LB_GETTEXTLEN, LB_GETTEXT, index);
         info.state |= STATE_SYSTEM_SELECTABLE;
-        if (index == current) info.state |= STATE_SYSTEM_SELECTED | (GetFocus() == hwnd ? STATE_SYSTEM_FOCUSED : 0);
+        if (index == current) info.state |= STATE_SYSTEM_SELECTED | (ListHoldsFocus(hwnd) ? STATE_SYSTEM_FOCUSED : 0);
         SendMessage(hwnd, LB_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(&info.bounds));
         RECT client;
         GetClientRect(hwnd, &client);
@@ -159,6 +159,8 @@ const AccessibleObject& Shared() {
     return object;
 }
 }  // namespace
+
+bool ListHoldsFocus(HWND hwnd) { return GetFocus() == hwnd || (GetParent(hwnd) == nullptr && IsWindowVisible(hwnd)); }
 
 const AccessibleObject& ButtonAccessible() { return Shared<Button>(); }
 const AccessibleObject& EditAccessible() { return Shared<Edit>(); }

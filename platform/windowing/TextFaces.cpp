@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include "windowing/internal/GdiInternals.h"
 
 namespace {
@@ -91,16 +92,21 @@ std::optional<QRect> TextFace::InkOf(const QString& text, const ShapedLine& line
         p.setPen(Qt::black);
         DrawShaped(p, -guess.topLeft(), text, line);
     }
-    QRect ink;
-    for (int y = 0; y < scratch.height(); ++y) {
+    const int width = scratch.width(), height = scratch.height();
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
-            if ((row[x] & 0x00FFFFFF) != 0x00FFFFFF) ink |= QRect(x, y, 1, 1);
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] & 0x00FFFFFF) == 0x00FFFFFF) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
         }
     }
-    if (ink.isEmpty()) return ink;
-    if (ink.left() == 0 || ink.top() == 0 || ink.right() == scratch.width() - 1 || ink.bottom() == scratch.height() - 1)
-        return std::nullopt;
+    if (right < 0) return QRect();
+    if (left == 0 || top == 0 || right == width - 1 || bottom == height - 1) return std::nullopt;
+    const QRect ink(QPoint(left, top), QPoint(right, bottom));
     return ink.translated(guess.topLeft());
 }
 

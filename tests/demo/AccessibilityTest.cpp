@@ -294,6 +294,14 @@ TEST_F(AccessibleTest, TheEditorMovesWithTheCurrentRowAndClientsAreTold) {
         // The editor left its old place and took the new one as a new node, which has the focus.
         EXPECT_TRUE(Received("children-changed:remove", [&](const AnnouncedEvent& e) { return e.id == old; }));
         EXPECT_NE(QAccessible::uniqueId(editor), old);
+        // The node left behind still answers: a screen reader walks from the node it last had
+        // the focus on to the new one (before: it was gone, and that walk failed).
+        QAccessibleInterface* left = QAccessible::accessibleInterface(old);
+        ASSERT_NE(left, nullptr);
+        EXPECT_NE(left->parent(), nullptr);
+        // ... as it was, so that it is not taken for the editor in its new place.
+        EXPECT_NE(Name(left), name);
+        EXPECT_FALSE(left->state().focused);
         EXPECT_TRUE(Received("children-changed:add",
                              [&](const AnnouncedEvent& e) { return e.id == QAccessible::uniqueId(editor); }));
         EXPECT_EQ(Count("focus"), 1);
@@ -374,6 +382,22 @@ TEST_F(AccessibleTest, ValuesChangedFromTheListAndFromOutsideAreAnnounced) {
     }));
     Key(VK_RETURN);
     EXPECT_EQ(Value("Color"), picked);
+
+    // From the keyboard: the list's current item has the focus while the list is open, and
+    // the editor has it again once the pick is in.
+    Events().clear();
+    Key(VK_DOWN, MOD_ALT);
+    ASSERT_TRUE(List().GetDroppedDown());
+    Key(VK_DOWN);
+    const std::string next = List().GetItems()->Strings(List().GetItemIndex());
+    EXPECT_TRUE(
+        Received("focus", [&](const AnnouncedEvent& e) { return e.role == QAccessible::ListItem && e.name == next; }));
+    Events().clear();
+    Key(VK_RETURN);
+    EXPECT_TRUE(Received(
+        "focus", [](const AnnouncedEvent& e) { return e.role == QAccessible::EditableText && e.name == "Color"; }));
+    Key(VK_RETURN);
+    EXPECT_EQ(Value("Color"), next);
 
     // A colour from the dialog (settings kept apart from the user's).
     SetSettingsRoot(std::filesystem::temp_directory_path() / "accessible_settings");

@@ -1,11 +1,16 @@
 // The inspector worked from the keyboard alone: Boolean rows stepped with Space, rows opened
-// and closed with Ctrl+Right and Ctrl+Left, pages switched with Ctrl+Tab and Ctrl+Page Down
-// from any control of the window, each page showing its rows as after an inspection.
+// and closed with Ctrl+Right and Ctrl+Left, value lists opened with Alt+Down, dialogs with
+// Ctrl+Enter, pages switched with Ctrl+Tab and Ctrl+Page Down from any control of the window,
+// each page showing its rows as after an inspection.
+#include <filesystem>
 #include <utility>
+
+#include <QString>
 
 #include "EndToEndFixture.h"
 #include "controls/ComCtrls.h"
 #include "controls/ListCtrls.h"
+#include "core/RegIniFile.h"
 
 class KeyboardTest : public EndToEndTest {
 protected:
@@ -124,4 +129,38 @@ TEST_F(KeyboardTest, ClickingTheEventsTabShowsTheEventsOfTheLastInspection) {
     EXPECT_TRUE(IsWindowVisible(events.PropEditor()->Handle()));
     // Focus left nothing on the page that went away.
     EXPECT_FALSE(IsChild(Inspector().PropSheet->Handle(), GetFocus()));
+}
+
+TEST_F(KeyboardTest, AltDownOpensTheValueListAndCtrlEnterEditsAsADoubleClickDoes) {
+    ClickOn(Form->Panel1);
+    ClickValueAt(RowIndex("Color"));
+    for (const auto& open : {std::pair<int, UINT>{VK_DOWN, MOD_ALT}, {VK_F4, 0}}) {
+        Key(open.first, open.second);
+        ASSERT_TRUE(List().GetDroppedDown()) << open.first;
+        Key(VK_ESCAPE);
+        EXPECT_FALSE(List().GetDroppedDown());
+    }
+    // A pick from the keyboard: the picked name shows selected, Enter commits it.
+    Key(VK_DOWN, MOD_ALT);
+    Key(VK_DOWN);
+    const std::string picked = List().GetItems()->Strings(List().GetItemIndex());
+    Key(VK_RETURN);
+    EXPECT_FALSE(List().GetDroppedDown());
+    EXPECT_EQ(Editor().GetText(), picked);
+    DWORD start = 1;
+    DWORD end = 0;
+    SendMessage(Editor().Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, DWORD(QString::fromStdString(picked).size()));
+    Key(VK_RETURN);
+    EXPECT_EQ(Value("Color"), picked);
+
+    // Ctrl+Enter opens the dialog behind the value, as a double click on it does.
+    SetSettingsRoot(std::filesystem::temp_directory_path() / "keyboard_settings");
+    PushDialogAnswer(TDialogAnswer::AcceptColor(0x123456));
+    Key(VK_RETURN, MOD_CONTROL);
+    ASSERT_EQ(DialogRequests().size(), 1u);
+    EXPECT_EQ(DialogRequests()[0].Kind, TDialogKind::Color);
+    EXPECT_EQ(Value("Color"), "0x00123456");
+    EXPECT_TRUE(Messages.empty());
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Checks the demo program on a real desktop: under openbox on an X server, or as a native
-Wayland client of Weston, or under openbox on a screen at a scale of 2.
-Usage: checks.py PROGRAM openbox|weston|openbox-scale2 OUT_DIR
+"""Checks the demo program on a real desktop: under openbox, mutter (X11 mode) or kwin_x11 on
+an X server, on an X server without a window manager, as a native Wayland client of Weston,
+or under openbox on a screen at a scale of 2.
+Usage: checks.py PROGRAM openbox|mutter|kwin_x11|bare|weston|openbox-scale2 OUT_DIR
 
 Prints one line per check and exits non-zero when any fails; screenshots and the program's
 output stay in OUT_DIR.
@@ -11,7 +12,7 @@ import subprocess
 import sys
 import time
 
-from desktop import INSPECTOR_TITLE, SCREEN, Session, wait_for
+from desktop import INSPECTOR_TITLE, SCREEN, WINDOW_MANAGERS, Session, wait_for
 from scale_checks import x11_scale_checks
 
 # The main window's layout: its outer rectangle and the controls in its client area.
@@ -20,8 +21,16 @@ CONTROLS = [("Button1", (8, 8, 75, 25), "TButton"), ("Panel1", (96, 8, 121, 65),
             ("Image1", (16, 40, 30, 32), "TImage"), ("SpeedButton1", (224, 8, 89, 25), "TSpeedButton")]
 INSPECTOR_SIZE = (220, 314)
 PICTURE_EDITOR = "Picture Editor"
+# The picture editor's layout gives its client area, and its buttons in it (GroupBox1 at
+# (10, 7) holds Load, Save and Clear).
+PICTURE_EDITOR_CLIENT = (357, 306)
+PICTURE_BUTTONS = [("Load", (20, 264, 75, 23)), ("Save", (100, 264, 75, 23)), ("Clear", (180, 264, 75, 23))]
+# The window managers that take a tool window's and a fixed dialog's hints for what the user
+# may do with them (openbox keeps minimising and maximising whatever the hints say, KWin
+# decides them by the window's type).
+HONOURS_ACTION_HINTS = {"mutter"}
 
-WHITE, FACE, GRID_LINE = (255, 255, 255), (192, 192, 192), (128, 128, 128)
+WHITE, FACE, GRID_LINE, BLACK, HIGHLIGHT = (255, 255, 255), (192, 192, 192), (128, 128, 128), (0, 0, 0), (0, 0, 128)
 FULL_SCREEN = (0, 0, SCREEN[0] - 1, SCREEN[1] - 1)
 # The house in Image1's picture is drawn in pure red, from this point of the picture on.
 RED = (255, 0, 0)
@@ -66,11 +75,33 @@ def editor_and_button(shot, area, exclude=None):
     return cell, None
 
 
+def startup_activation_settles(c, form, inspector):
+    """At start-up the main window ends up active, after at most one change among the
+    program's windows (the inspector, shown first, may be active before it)."""
+    ours = [w for w in c.s.active_history() if w in (form, inspector)]
+    c.check("start-up activation settles on the main window after at most one change",
+            ours and ours[-1] == form and len(ours) <= 2 and c.s.active_window() == form,
+            f"active windows in turn {[hex(w) for w in ours]} (main window {form:#x}, inspector {inspector:#x})")
+
+
+def edge_lines_up(c, shot, client):
+    """The inspector's page control fills its client area below the combo box's panel: its
+    black outer edge is the client area's last row and column, neither cut off nor short."""
+    x, y, w, h = client
+    k = c.s.scale
+    bottom = [shot.pixel(i, y + h - 1) for i in range(x + 4 * k, x + w - 4 * k)]
+    right = [shot.pixel(x + w - 1, j) for j in range(y + 60 * k, y + h - 4 * k)]
+    c.check("the inspector's drawn edge lines up with its client area",
+            all(p == BLACK for p in bottom + right),
+            f"client {client}: last row {sorted(set(bottom))[:4]}, last column {sorted(set(right))[:4]}")
+
+
 def x11_checks(c):
     s = c.s
     form = s.window("Form1")
     inspector = s.window(INSPECTOR_TITLE)
-    time.sleep(1)
+    time.sleep(2)
+    startup_activation_settles(c, form, inspector)
     fx, fy, fw, fh = s.client_rect(form)
     area = s.work_area()
     c.check("main window's frame where its layout puts it", s.outer_rect(form) == FORM, f"{s.outer_rect(form)}")
@@ -81,8 +112,14 @@ def x11_checks(c):
     state = s.property(inspector, "_NET_WM_STATE") + s.property(inspector, "_NET_WM_WINDOW_TYPE")
     c.check("inspector is a utility window above the others",
             "_NET_WM_STATE_ABOVE" in state and "_NET_WM_WINDOW_TYPE_UTILITY" in state, state)
+    if s.kind in HONOURS_ACTION_HINTS:
+        actions = s.allowed_actions(inspector)
+        c.check("no minimise or maximise action on the inspector, a tool window",
+                "CLOSE" in actions and not actions & {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}, f"{actions}")
     client = s.client_rect(inspector)
-    c.check("inspector starts empty", s.screenshot("start").dark(c.grid_area(client)) == 0)
+    shot = s.screenshot("start")
+    c.check("inspector starts empty", shot.dark(c.grid_area(client)) == 0)
+    edge_lines_up(c, shot, client)
 
     for name, (x, y, w, h), cls in CONTROLS:
         # The main window is inactive when the user turns to it.
@@ -97,6 +134,8 @@ def x11_checks(c):
         c.check(f"a click on {name} in the inactive main window inspects it",
                 inactive and s.title(inspector) == cls and rows > 200,
                 f"main window inactive before: {inactive}, title {s.title(inspector)!r}, text pixels {rows}")
+        c.check(f"the inspection of {name} leaves the main window active", s.active_window() == form,
+                f"active {s.active_window():#x}, main window {form:#x}")
         stacking = s.stacking()
         c.check(f"inspector stays above the main window after the click on {name}",
                 form in stacking and inspector in stacking and stacking.index(inspector) > stacking.index(form),
@@ -164,6 +203,12 @@ def picture_editor_checks(c, fx, fy, client):
     except AssertionError:
         c.check("the picture editor opens from the Picture row's button", False)
         return
+    try:
+        wait_for(lambda: s.screenshot(window=dialog).find(RED, (25, 28, 245, 248)), 10,
+                 "the picture in the picture editor's preview")
+    except AssertionError:
+        pass
+    # For a person to look at; a compositing window manager (KWin) may show the window late.
     time.sleep(0.5)
     s.screenshot("picture-editor")
     x, y, w, h = s.outer_rect(dialog)
@@ -172,9 +217,66 @@ def picture_editor_checks(c, fx, fy, client):
     hints = s.property(dialog, "WM_NORMAL_HINTS")
     sizes = [line.split(":")[1].strip() for line in hints.splitlines() if "program specified m" in line]
     c.check("the picture editor cannot be resized", len(sizes) == 2 and sizes[0] == sizes[1], hints)
+    if s.kind in HONOURS_ACTION_HINTS:
+        actions = s.allowed_actions(dialog)
+        c.check("no minimise or maximise action on the picture editor, a fixed dialog",
+                "CLOSE" in actions and not actions & {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}, f"{actions}")
+    picture_buttons_work(c, dialog)
     s.key("Escape")
     wait_for(lambda: not s.x("xdotool", "search", "--onlyvisible", "--name", PICTURE_EDITOR, check=False).strip(),
              5, "the picture editor to close")
+
+
+def picture_buttons_work(c, dialog):
+    """The picture editor keeps its layout's client area, so Load, Save and Clear show in it
+    (each caption's text inside its button), and Clear takes the picture out of the preview.
+    Read from the window's own content: mutter at times goes on showing a window's earlier
+    picture on the screen (its log then says "Can't update stage views actor ... because it
+    needs an allocation") while the window holds the new one."""
+    s = c.s
+    _, _, cw, ch = s.client_rect(dialog)
+    c.check("the picture editor's client area is its layout's", (cw, ch) == PICTURE_EDITOR_CLIENT, f"{(cw, ch)}")
+    shot = s.screenshot("picture-editor-own", window=dialog)
+    shown = {}
+    for name, (x, y, w, h) in PICTURE_BUTTONS:
+        # A button's face with its caption's text on it, inside the client area.
+        face = (x + 2, y + 2, x + w - 3, y + h - 3)
+        area = (face[2] - face[0] + 1) * (face[3] - face[1] + 1)
+        shown[name] = y + h <= ch and shot.count(FACE, face) > area // 2 and shot.dark(face) > 20
+    c.check("the picture editor's Load, Save and Clear buttons show", all(shown.values()), f"{shown}")
+    # The preview (ImagePanel's paint box: GroupBox1 10, 7 + ImagePanel 10, 16 + its border 5).
+    preview = (25, 28, 25 + 220, 28 + 220)
+    had_picture = shot.find(RED, preview) is not None
+    cx, cy, _, _ = s.client_rect(dialog)
+    clear = PICTURE_BUTTONS[2][1]
+    s.click(cx + clear[0] + clear[2] // 2, cy + clear[1] + clear[3] // 2)
+    try:
+        wait_for(lambda: s.screenshot(window=dialog).find(RED, preview) is None, 5, "the preview to empty")
+    except AssertionError:
+        pass
+    after = s.screenshot("picture-editor-cleared", window=dialog)
+    c.check("Clear in the picture editor takes the picture out of the preview",
+            had_picture and after.find(RED, preview) is None and after.dark(preview) > 20,
+            f"picture before: {had_picture}, after: {after.find(RED, preview) is not None}")
+
+
+def bare_checks(c):
+    """On an X server with no window manager the program stacks its windows itself: the
+    inspector, stay-on-top, stays above the main window when that is raised."""
+    s = c.s
+    form = s.window("Form1")
+    inspector = s.window(INSPECTOR_TITLE)
+    time.sleep(1)
+    fx, fy, _, _ = s.client_rect(form)
+    for name, (x, y, w, h), cls in CONTROLS[:2]:
+        s.click(fx + x + w // 2, fy + y + h // 2)
+        wait_for(lambda: s.title(inspector) == cls, 5, f"the inspector titled {cls}")
+        time.sleep(0.5)
+        stacking = s.x_stacking()
+        c.check(f"the inspector stays above the main window in X's stacking after a click on {name}",
+                form in stacking and inspector in stacking and stacking.index(inspector) > stacking.index(form),
+                f"stacking, bottom first: {[hex(w) for w in stacking]}; main window {form:#x}, inspector {inspector:#x}")
+    s.screenshot("bare")
 
 
 def settled_screen(s, timeout=20):
@@ -211,19 +313,27 @@ def split_cursor_shows(c, shot, button):
             f"{len(changed)} pixels changed around the divider at {hot}")
 
 
+def component_list(shot, area=FULL_SCREEN):
+    """The inspector's component list: the screen's one white field, or its one field in the
+    selection's colour where the compositor made the inspector active and the list has the
+    focus."""
+    return shot.band(WHITE, area, 20) or shot.band(HIGHLIGHT, area, 20)
+
+
 def weston_checks(c):
     s = c.s
     # Weston places the windows; find them on the screen by what they show. The inspector,
-    # transient for the main window, opens over it: its component list is the screen's one
-    # white field.
-    wait_for(lambda: s.screenshot().band(WHITE, FULL_SCREEN, 20), 60, "the inspector")
+    # transient for the main window, opens over it.
+    wait_for(lambda: component_list(s.screenshot()), 60, "the inspector")
     shot = settled_screen(s)
-    combo = shot.band(WHITE, FULL_SCREEN, 20)
+    combo = component_list(shot)
     beside = (combo[2] + 40, combo[1] + 100)
     if c.check("the main window shows beside the inspector", shot.pixel(*beside) == FACE):
         s.click(*beside)
-        c.check("the inspector stays above the main window after a click on it",
-                settled_screen(s).band(WHITE, FULL_SCREEN, 20) == combo)
+        # Where the list was: the main window's white edges elsewhere on the same rows do not count.
+        after = component_list(settled_screen(s), (combo[0] - 5, combo[1] - 5, combo[2] + 5, combo[3] + 5))
+        c.check("the inspector stays above the main window after a click on it", after is not None,
+                f"no component list where it was, {combo}")
     # Out of the way, by its title bar, towards the wider side of the screen.
     title = (combo[0] + 30, combo[1] - 25)
     direction = -1 if combo[0] > SCREEN[0] // 2 else 1
@@ -261,8 +371,10 @@ def main():
         try:
             if scaled:
                 x11_scale_checks(c, FORM, CONTROLS, INSPECTOR_SIZE)
-            elif kind == "openbox":
+            elif kind in WINDOW_MANAGERS:
                 x11_checks(c)
+            elif kind == "bare":
+                bare_checks(c)
             else:
                 weston_checks(c)
         except (AssertionError, subprocess.CalledProcessError) as e:

@@ -1,9 +1,11 @@
 """Runs the demo program on a real desktop session and reads back what the user sees.
 
-A session is an X server (Xvfb) with a window manager (openbox), or a Wayland compositor
-(Weston) shown in an X server. Input goes in through the X server (xdotool), as a user's
-would; window positions and stacking come from the X server and the window manager's
-properties; pixels come from screenshots of the whole screen.
+A session is an X server (Xvfb) with a window manager (openbox, GNOME's mutter in X11 mode,
+KDE's kwin_x11 with its Breeze decoration; the last two each in a private D-Bus session), an
+X server with no window manager at all ("bare"), or a Wayland compositor (Weston) shown in an
+X server. Input goes in through the X server (xdotool), as a user's would; window positions
+and stacking come from the X server and the window manager's properties; pixels come from
+screenshots of the whole screen.
 """
 import ctypes
 import os
@@ -15,6 +17,12 @@ import time
 
 SCREEN = (1024, 768)
 INSPECTOR_TITLE = "对象查看器"
+# The X window managers a session can run, and how each is started.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox"],
+    "mutter": ["mutter", "--x11", "--sm-disable"],
+    "kwin_x11": ["kwin_x11"],
+}
 
 
 def run(*args, check=True):
@@ -65,11 +73,12 @@ def cursor_image(display):
 
 
 class Screenshot:
-    """The whole screen as RGB pixels."""
+    """The whole screen as RGB pixels, or one X window's own content (what its client drew,
+    also where a compositing window manager shows it late)."""
 
-    def __init__(self, display):
+    def __init__(self, display, window="root"):
         # xwd leaves out override-redirect windows (drop-down lists) on Xvfb; import does not.
-        ppm = subprocess.run(["import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"],
+        ppm = subprocess.run(["import", "-display", display, "-window", str(window), "-depth", "8", "ppm:-"],
                              check=True, capture_output=True).stdout
         header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
         self.width, self.height = int(header.group(1)), int(header.group(2))
@@ -150,6 +159,9 @@ class Session:
         self.config = tempfile.mkdtemp(prefix="desktop-config-")
         self.runtime = tempfile.mkdtemp(prefix="desktop-runtime-")
         os.chmod(self.runtime, 0o700)
+        # The window manager's own home: its settings and caches stay out of the user's.
+        self.wm_home = tempfile.mkdtemp(prefix="desktop-wm-")
+        self.active_log = os.path.join(out_dir, "active-window.log")
 
     def start(self, name, args, env=None, log=None):
         out = open(os.path.join(self.out_dir, log), "w") if log else subprocess.DEVNULL
@@ -189,11 +201,13 @@ class Session:
         # The program's log then tells where a window's frame and place came from.
         program_env = dict(self.env, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime,
                            QT_LOGGING_RULES="oi.frames.debug=true")
-        if self.kind == "openbox":
-            self.start("openbox", ["openbox"], log="openbox.log")
-            wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root", check=False), 20,
-                     "the window manager")
+        if self.kind in WINDOW_MANAGERS or self.kind == "bare":
+            if self.kind in WINDOW_MANAGERS:
+                self.start_window_manager()
+            # Every change of the active window from before the program's first window on.
+            self.start("active window", ["xprop", "-root", "-spy", "_NET_ACTIVE_WINDOW"], log="active-window.log")
             program_env["QT_QPA_PLATFORM"] = "xcb"
+            program_env["QT_LOGGING_RULES"] += ";oi.activation.debug=true"
             if self.scale != 1:
                 program_env["QT_SCALE_FACTOR"] = str(self.scale)
         else:
@@ -212,6 +226,27 @@ class Session:
         self.demo = self.start("demo", [self.program], env=program_env, log="program.log")
         return self
 
+    def start_window_manager(self):
+        env = dict(self.env, HOME=self.wm_home, XDG_CONFIG_HOME=os.path.join(self.wm_home, "config"),
+                   XDG_CACHE_HOME=os.path.join(self.wm_home, "cache"), XDG_DATA_HOME=os.path.join(self.wm_home, "data"),
+                   XDG_RUNTIME_DIR=self.runtime)
+        if self.kind != "openbox":
+            # GNOME's and KDE's window managers talk D-Bus: a bus of their own, which the
+            # program shares as it would on such a desktop.
+            reader, writer = os.pipe()
+            self.processes.append(subprocess.Popen(
+                ["dbus-daemon", "--session", "--nofork", f"--print-address={writer}"], pass_fds=(writer,),
+                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            os.close(writer)
+            with os.fdopen(reader) as address:
+                bus = address.readline().strip()
+            if not bus:
+                raise AssertionError("the D-Bus session did not start")
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"] = bus
+        self.start(self.kind, WINDOW_MANAGERS[self.kind], env=env, log=self.kind + ".log")
+        wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root", check=False), 30,
+                 "the window manager")
+
     def __exit__(self, *exc):
         for p in reversed(self.processes):
             if p.poll() is None:
@@ -223,6 +258,7 @@ class Session:
                     p.wait()
         shutil.rmtree(self.config, ignore_errors=True)
         shutil.rmtree(self.runtime, ignore_errors=True)
+        shutil.rmtree(self.wm_home, ignore_errors=True)
 
     # X server and window manager.
     def x(self, *args, check=True):
@@ -251,8 +287,30 @@ class Session:
         return (x - left, y - top, w + left + right, h + top + bottom)
 
     def work_area(self):
+        """The work area; the whole screen where the window manager sets none (kwin_x11 without
+        Plasma's panels)."""
         out = self.x("xprop", "-root", "_NET_WORKAREA")
+        if "=" not in out:
+            return (0, 0) + self.screen
         return tuple(int(v) for v in re.findall(r"\d+", out.split("=", 1)[1])[:4])
+
+    def allowed_actions(self, win):
+        """What the window manager lets the user do with a window: MOVE, CLOSE, MINIMIZE..."""
+        return set(re.findall(r"_NET_WM_ACTION_(\w+)", self.property(win, "_NET_WM_ALLOWED_ACTIONS")))
+
+    def active_history(self):
+        """The windows that were active since before the program started, in order, each
+        change once (0: none)."""
+        with open(self.active_log) as log:
+            ids = [int(v, 16) for v in re.findall(r"window id # (0x[0-9a-f]+)", log.read())]
+        return [v for i, v in enumerate(ids) if i == 0 or ids[i - 1] != v]
+
+    def x_stacking(self):
+        """The X server's top-level windows, bottom first (the window manager's frames where
+        there is one)."""
+        out = self.x("xwininfo", "-root", "-children")
+        # xwininfo lists the children topmost first.
+        return [int(v, 16) for v in reversed(re.findall(r"^\s+(0x[0-9a-f]+)", out, re.M))]
 
     def stacking(self):
         """Managed windows, bottom first."""
@@ -284,8 +342,8 @@ class Session:
     def cursor(self):
         return cursor_image(self.display)
 
-    def screenshot(self, name=None):
-        shot = Screenshot(self.display)
+    def screenshot(self, name=None, window="root"):
+        shot = Screenshot(self.display, window)
         if name:
             shot.save(os.path.join(self.out_dir, name + ".png"))
         return shot

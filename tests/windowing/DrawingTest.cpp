@@ -356,4 +356,47 @@ TEST_F(DrawingTest, DrawingOutsidePaintShowsAndSiblingsAboveAreProtected) {
     ReleaseDC(above.hwnd, aboveDC);
     UiDriver::Screenshot(top.hwnd, "windowing_siblings");
 }
+
+// A DC keeps its text painter between calls: it must follow the pixels it draws on when they
+// move, to another bitmap (the first one freed meanwhile) or to a window's image made anew at
+// a new size; and a window moved under a kept DC clips where the window is now.
+TEST_F(DrawingTest, KeptDrawingStateFollowsBitmapsImagesAndMoves) {
+    RECT area{0, 0, 60, 20};
+    Canvas canvas(60, 20);
+    TextOut(canvas.dc, 2, 2, "Ab");
+    EXPECT_GT(canvas.Ink(area), 0);
+    HBITMAP second = CreateBitmap(60, 20, 1, 32, nullptr);
+    SelectObject(canvas.dc, second);
+    DeleteObject(canvas.bitmap);
+    canvas.bitmap = second;
+    FillRect(canvas.dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    TextOut(canvas.dc, 2, 2, "Ab");
+    EXPECT_GT(canvas.Ink(area), 0) << "drawn on the bitmap selected now";
+
+    TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 100, 60});
+    TestWindow& child = Create(WS_CHILD | WS_VISIBLE, {0, 0, 80, 30}, top.hwnd);
+    ProcessMessages();
+    HDC dc = GetDC(child.hwnd);
+    SetBkMode(dc, TRANSPARENT);
+    TextOut(dc, 2, 2, "Ab");
+    SetWindowPos(top.hwnd, nullptr, 0, 0, 200, 120, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(child.hwnd, nullptr, 100, 60, 80, 30, SWP_NOSIZE | SWP_NOZORDER);
+    ProcessMessages();
+    HBRUSH red = CreateSolidBrush(Red);
+    RECT all{0, 0, 80, 30};
+    FillRect(dc, &all, red);
+    SetTextColor(dc, Blue);
+    TextOut(dc, 2, 2, "Ab");
+    int blue = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 80; ++x) blue += GetPixel(dc, x, y) == Blue;
+    EXPECT_GT(blue, 0) << "text drawn into the window's new image";
+    EXPECT_EQ(GetPixel(dc, 79, 29), Red) << "the fill covers the window where it is now";
+    ReleaseDC(child.hwnd, dc);
+    HDC parent = GetDC(top.hwnd);
+    EXPECT_EQ(GetPixel(parent, 5, 5), White) << "the child's old place is the parent's again";
+    EXPECT_EQ(GetPixel(parent, 99, 59), White) << "and nothing beside it";
+    ReleaseDC(top.hwnd, parent);
+    DeleteObject(red);
+}
 }  // namespace

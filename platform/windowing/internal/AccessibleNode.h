@@ -4,6 +4,7 @@
 // number and asks the window's accessible object every time, so it never shows stale state.
 #include <QAccessibleInterface>
 #include <QPointer>
+#include <optional>
 #include <vector>
 #include "windowing/Accessibility.h"
 
@@ -25,6 +26,9 @@ public:
 
     // What the window's object says of this node, screen bounds included.
     AccessibleInfo Info() const;
+    // The node has left the tree: from now on it answers as it last was, in its last place,
+    // without children, text or actions, for clients that still hold it.
+    void Freeze();
 
     bool isValid() const override;
     QObject* object() const override;
@@ -108,6 +112,8 @@ private:
     QString EditText() const;
 
     QPointer<HostWidget> FHost;
+    std::optional<AccessibleInfo> FFrozen;
+    QAccessible::Id FFrozenParent = 0;
 
 public:
     // An edit's text and caret as last announced, from which its changes are worked out.

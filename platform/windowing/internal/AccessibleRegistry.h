@@ -9,6 +9,10 @@
 QAccessibleInterface* AccessibleNodeFor(HWND hwnd, LONG child);
 // Drops the nodes of the window's children (its numbering changed).
 void ForgetAccessibleChildren(HWND hwnd);
+// Takes the node of one child, or of a child window (CHILDID_SELF), out of the tree, announcing
+// it; the next request makes a new one. The old node answers on a while for clients that
+// still hold it.
+void RetireAccessibleChild(HWND hwnd, LONG child);
 // Drops the node of one child, or of a child window (CHILDID_SELF), announcing it.
 void ForgetAccessibleChild(HWND hwnd, LONG child);
 // The nodes of children numbered from `first` on now number `by` more (or fewer).

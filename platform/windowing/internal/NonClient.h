@@ -21,5 +21,5 @@ bool HasManagedFrame(DWORD style, DWORD exStyle, bool topLevel);
 // before it has framed one of the kind, and none where there is no window manager.
 QMargins ManagedFrame(DWORD style, DWORD exStyle);
 // Records what the window manager reported for a window of these styles; true when that
-// differs from what was known.
+// changes what was known or guessed of any kind's frame.
 bool LearnManagedFrame(DWORD style, DWORD exStyle, const QMargins& frame);

@@ -8,3 +8,6 @@ const AccessibleObject& EditAccessible();
 const AccessibleObject& ListBoxAccessible();
 const AccessibleObject& ComboBoxAccessible();
 const AccessibleObject& TabControlAccessible();
+// Whether a list box's current item has the focus: the list has it, or the list floats over
+// another window, whose keys it takes while it shows.
+bool ListHoldsFocus(HWND hwnd);

@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMargins>
 #include <QRect>
 #include <QRegion>
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -111,8 +113,19 @@ struct WindowSystem {
     // reports them active, or a while has passed, their activation reports are echoes,
     // not the user's.
     std::vector<std::pair<HostWidget*, QElapsedTimer>> requestedActivations;
-    // Window manager frames by kind of window (ManagedFrames.cpp).
-    std::map<std::pair<DWORD, DWORD>, QMargins> managedFrames;
+    // The window manager is to be asked to activate the active window once the messages
+    // being handled now are done (Focus.cpp).
+    bool hostActivationPending = false;
+    // Window manager frames by kind of window (ManagedFrames.cpp): known once the window
+    // manager answered the frame probe or framed a window of the kind.
+    struct ManagedFrameRecord {
+        QMargins frame;
+        bool known = false;
+    };
+    std::map<std::pair<DWORD, DWORD>, ManagedFrameRecord> managedFrames;
+    // The frame the window manager last put around a window of any kind: the guess for a
+    // kind that it has not framed yet and whose probe it left unanswered.
+    std::optional<QMargins> lastLearnedFrame;
     // The host that holds an injected button press (Qt's implicit grab).
     HostWidget* injectionGrab = nullptr;
 

@@ -15,13 +15,16 @@ from desktop import Session  # noqa: E402
 from screen_reader import ScreenReader  # noqa: E402
 
 EXPAND, COLLAPSE = "ctrl+Right", "ctrl+Left"
+# The name of an event row, such as OnClick: the events page keeps its own current row.
+EVENT = re.compile(r"On[A-Z][A-Za-z]+")
 
 
 def said(*phrases, unless=()):
     """A check on the speech after one key: every phrase is spoken as words of their own ("Font"
-    is not "(TFont)"), and none of `unless` is."""
+    is not "(TFont)"), and none of `unless` is. A phrase may be a pattern."""
     def spoken(phrase, text):
-        return re.search(r"(?<!\w)" + re.escape(phrase) + r"(?!\w)", text) is not None
+        pattern = phrase.pattern if isinstance(phrase, re.Pattern) else re.escape(phrase)
+        return re.search(r"(?<!\w)" + pattern + r"(?!\w)", text) is not None
     return lambda text: all(spoken(p, text) for p in phrases) and not any(spoken(u, text) for u in unless)
 
 
@@ -42,7 +45,7 @@ STEPS = [
     ("Up back onto Font", ["Up"], 1, said("Font")),
     ("the collapse key on Font speaks collapsed", [COLLAPSE], 1, said("collapsed")),
     ("Down onto Height: the sub-rows are gone", ["Down"], 1, said("Height")),
-    ("Ctrl+Tab speaks the events page and its first event", ["ctrl+Tab"], 1, said("事件", "OnClick", "还没做")),
+    ("Ctrl+Tab speaks the events page and its current event", ["ctrl+Tab"], 1, said("事件", EVENT, "还没做")),
 ]
 
 
@@ -55,23 +58,26 @@ def main(program, out_dir):
         try:
             session.window("Form1")
             for what, keys, presses, expected in STEPS:
-                speech = []
+                speech, silent = [], 0
                 for pressed in range(1, presses + 1):
                     if isinstance(keys, str):
                         session.x("xdotool", "type", "--delay", "120", keys)
                     elif keys:
                         session.key(*keys)
                     # Orca starts and reads the focused window within half a minute. A key
-                    # pressed more than once is pressed again once Orca has read where it went.
+                    # pressed more than once is pressed again once Orca has read where it went,
+                    # and each press must be read: a silent one is a fault.
                     until = expected if presses == 1 else lambda text: text != ""
-                    speech += reader.listen(until=until, timeout=5 if keys else 30)
+                    heard = reader.listen(until=until, timeout=5 if keys else 30)
+                    silent += not heard
+                    speech += heard
                     if expected is None or expected(" ".join(speech)):
                         break
                 label = keys if isinstance(keys, str) else " ".join(keys or ["(start)"])
                 if pressed > 1:
-                    label += f" (x{pressed})"
+                    label += f" (x{pressed}, {silent} of them silent)" if silent else f" (x{pressed})"
                 transcript.append(f"{label} -> {' | '.join(speech)}")
-                ok = expected is None or expected(" ".join(speech))
+                ok = (expected is None or expected(" ".join(speech))) and not silent
                 print(("ok   " if ok else "FAIL ") + f"{what}: {transcript[-1]}", flush=True)
                 if not ok:
                     failures.append(what)

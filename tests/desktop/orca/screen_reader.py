@@ -16,7 +16,9 @@ import time
 from desktop import wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-UTTERANCE = re.compile(r"^\S+ - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
+# A line of speech: the text, then the voice, if not the default, and the voice's settings (a
+# dictionary, a list of them, or None).
+UTTERANCE = re.compile(r"^\S+ - SPEECH OUTPUT: '(.*)'( voice=\S+)?\s*(\{.*\}|\[.*\]|None)?$")
 
 ORCA_SETTINGS = {
     "general": {"enableSpeech": True, "enableBraille": False, "enableSound": False,
