@@ -45,7 +45,13 @@ STEPS = [
     ("Up back onto Font", ["Up"], 1, said("Font")),
     ("the collapse key on Font speaks collapsed", [COLLAPSE], 1, said("collapsed")),
     ("Down onto Height: the sub-rows are gone", ["Down"], 1, said("Height")),
+    ("Orca's Where Am I on Height reads its value", ["KP_Enter"], 1, said("Height", "25")),
     ("Ctrl+Tab speaks the events page and its current event", ["ctrl+Tab"], 1, said("事件", EVENT, "还没做")),
+    ("Ctrl+Shift+Tab speaks the properties page and its current row", ["ctrl+shift+Tab"], 1,
+     said("属性", "Height", "25")),
+    ("typing a height that is no number", "x", 1, None),
+    ("Enter speaks the refusal, in a message box named after the program", ["Return"], 1,
+     said("Object Inspector Demo", "'x' is not a valid integer value")),
 ]
 
 
