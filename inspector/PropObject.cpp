@@ -45,10 +45,11 @@ TPropObject::TPropObject(TPropObject* parent, const std::string& name, std::uniq
     Indent = parent != nullptr ? parent->Indent + IndentStep : 0;
     // The text just read is the editor's value (no override is reached from a constructor), so
     // the check-box decision reuses it rather than reading the property a second time; the
-    // text is tested before the editor's class, which costs more and rarely matters.
+    // text is tested before the editor's class, which costs more and rarely matters. The class
+    // reference answers as a cast would, without one.
     ValueText = GetValueText();
     IsBoolean = (SameText(ValueText, "TRUE") || SameText(ValueText, "FALSE")) &&
-                dynamic_cast<TStringProperty*>(Editor.get()) == nullptr;
+                !Editor->EditorClass()->InheritsFrom(TStringProperty::StaticEditorClass());
 }
 
 void TPropObject::GetValueText(std::string& text) { text = Editor->GetValue(); }

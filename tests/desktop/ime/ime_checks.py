@@ -16,12 +16,11 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from atspi.read_tree import application, find, frame  # noqa: E402
-from checks import FULL_SCREEN, GRID_LINE, WHITE, settled_screen  # noqa: E402
+from checks import BLACK, FULL_SCREEN, GRID_LINE, WHITE, settled_screen  # noqa: E402
 from desktop import INSPECTOR_TITLE, wait_for  # noqa: E402
 from input_methods import InputMethodSession  # noqa: E402
 import pyatspi  # noqa: E402
 
-BLACK = (0, 0, 0)
 # Where the inspector is moved, so that the candidate window has room on both sides of it
 # and is not pushed in from the screen's edge.
 INSPECTOR_PLACE = (420, 260)
@@ -88,7 +87,8 @@ class Checks:
     def component_list(self):
         """The text the component list shows."""
         combo = find(self.inspector("TButton"), lambda n: n.getRoleName() == "combo box")
-        return combo, combo.queryText().getText(0, -1)
+        text = combo.queryText().getText(0, -1) if "Text" in pyatspi.listInterfaces(combo) else combo.name
+        return combo, text
 
     def centre(self, node):
         e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
