@@ -38,15 +38,22 @@ struct TShown {
 
 class TLimitPeer final : public TPeerGrid {
 public:
+    // Keeps what it had when the files cannot be read.
     void Load(const std::string&, const std::string& path) override {
-        FSet = ReadPeerSet(path);
-        FLook = ReadGridLook(path + ".look");
+        TPeerSet set = ReadPeerSet(path);
+        const TGridLook look = ReadGridLook(path + ".look");
+        if (look.RowHeight + look.LineWidth <= 0 || look.Height <= 0 || set.Width <= 0)
+            throw std::runtime_error(path + ".look gives no rows");
+        QImage signs = Strip(look.Signs);
+        QImage checkBoxes = Strip(look.CheckBoxes);
+        FSet = std::move(set);
+        FLook = look;
+        FSigns = std::move(signs);
+        FCheckBoxes = std::move(checkBoxes);
         FImage = QImage(FSet.Width, FLook.Height, QImage::Format_RGB32);
         FFont = QFont(QString::fromStdString(FLook.FontFamily));
         FFont.setPixelSize(FLook.FontPixels);
         FFont.setWeight(QFont::Weight(FLook.FontWeight));
-        FSigns = Strip(FLook.Signs);
-        FCheckBoxes = Strip(FLook.CheckBoxes);
         Show();
     }
 
@@ -94,7 +101,10 @@ public:
     }
 
 private:
-    int Step() const { return FLook.RowHeight + FLook.LineWidth; }
+    int Step() const {
+        if (FImage.isNull()) throw std::runtime_error("nothing loaded");
+        return FLook.RowHeight + FLook.LineWidth;
+    }
     int RowsOnShow() const { return FLook.Height / Step(); }
 
     int IndexOf(const TPeerRow* row) const {

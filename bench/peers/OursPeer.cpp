@@ -93,6 +93,7 @@ public:
     }
 
     void Show() override {
+        if (FObject == nullptr) throw std::runtime_error("nothing loaded");
         Inspect(FInspector, FObject.get());
         Paint();
     }
@@ -103,6 +104,7 @@ public:
     }
 
     void Change(int value) override {
+        if (FChanged == nullptr) throw std::runtime_error("no row to change");
         SetOrdProp(FObject.get(), FChanged, value);
         FGrid.UpdateValues();
         Paint();

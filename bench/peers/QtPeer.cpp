@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QTreeWidget>
+#include <stdexcept>
 
 #include "PeerLoop.h"
 #include "PropertySet.h"
@@ -65,11 +66,13 @@ public:
     void Repaint() override { Paint(); }
 
     void Change(int value) override {
+        if (FChanged == nullptr) throw std::runtime_error("no row to change");
         FChanged->setText(1, QString::number(value));
         Paint();
     }
 
     void Expand() override {
+        if (FExpanded == nullptr) throw std::runtime_error("no row to expand");
         FExpanded->setExpanded(true);
         Paint();
     }

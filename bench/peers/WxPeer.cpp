@@ -118,11 +118,13 @@ public:
     void Repaint() override { Paint(); }
 
     void Change(int value) override {
+        if (FChanged == nullptr) throw std::runtime_error("no row to change");
         FGrid->SetPropertyValue(FChanged, static_cast<long>(value));
         Paint();
     }
 
     void Expand() override {
+        if (FExpanded == nullptr) throw std::runtime_error("no row to expand");
         FGrid->Expand(FExpanded);
         Paint();
     }
