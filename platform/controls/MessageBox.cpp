@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "windowing/Input.h"
 #include "windowing/WindowApi.h"
 
 namespace {
@@ -49,9 +50,13 @@ int ResultOf(int clicked, UINT flags) {
 
 int ShowRealMessageBox(const std::string& text, const std::string& caption, UINT flags) {
     InitializeWindowSystem();
+    const HWND owner = GetActiveWindow();
+    const HWND focus = GetFocus();
     QMessageBox box(IconOf(flags), QString::fromStdString(caption), QString::fromStdString(text), ButtonsOf(flags),
                     QApplication::activeWindow());
-    return ResultOf(box.exec(), flags);
+    const int clicked = box.exec();
+    ReturnActivation(owner, focus);
+    return ResultOf(clicked, flags);
 }
 }  // namespace
 

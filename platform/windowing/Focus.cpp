@@ -146,6 +146,18 @@ HWND SetActiveWindow(HWND hwnd) {
 
 HWND GetActiveWindow() { return Sys().active; }
 
+void ReturnActivation(HWND active, HWND focus) {
+    WindowData* top = Lookup(active);
+    if (!top || !CanActivate(top)) return;
+    // Still ours while the box showed: only the window manager has to hear of it again.
+    if (Sys().active == top)
+        RequestHostActivation();
+    else
+        ActivateWindow(top, WA_ACTIVE);
+    WindowData* w = Lookup(focus);
+    if (w && TopLevelOf(w) == top && IsVisible(w) && IsWindowEnabled(w)) SetFocus(w);
+}
+
 BOOL SetForegroundWindow(HWND hwnd) { return SetActiveWindow(hwnd) != nullptr || GetActiveWindow() == hwnd; }
 
 HWND SetCapture(HWND hwnd) {

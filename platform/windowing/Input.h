@@ -8,6 +8,10 @@ HWND GetFocus();
 HWND SetActiveWindow(HWND hwnd);
 HWND GetActiveWindow();
 BOOL SetForegroundWindow(HWND hwnd);
+// Gives the activation and the focus back to the window that had them before a modal window
+// of the host's own (a message box) took them, as a box does to its owner when it closes; the
+// window manager is asked again, and what it chose as the box went is not followed.
+void ReturnActivation(HWND active, HWND focus);
 HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();

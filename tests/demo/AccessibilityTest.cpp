@@ -423,7 +423,7 @@ TEST_F(AccessibleTest, ValuesChangedFromTheListAndFromOutsideAreAnnounced) {
 }
 
 // Before: the tabs could not be reached from the keyboard and a switch said nothing.
-TEST_F(AccessibleTest, CtrlTabSwitchesToTheEventsPageAndItsFirstEventIsRead) {
+TEST_F(AccessibleTest, CtrlTabAndCtrlShiftTabSwitchPagesAndTellTheSelectedTab) {
     ClickOn(Form->Button1);
     ClickValueAt(RowIndex("Caption"));
     Grid().SetRow(0);
@@ -448,6 +448,16 @@ TEST_F(AccessibleTest, CtrlTabSwitchesToTheEventsPageAndItsFirstEventIsRead) {
     while (page != nullptr && page->role() != QAccessible::Pane) page = page->parent();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Name(page), "事件");
+
+    // Back with Ctrl+Shift+Tab: the properties tab is told the same way.
+    Events().clear();
+    Key(VK_TAB, MOD_CONTROL | MOD_SHIFT);
+    ASSERT_EQ(Inspector().PropBook->GetActivePage(), Inspector().PropSheet);
+    EXPECT_TRUE(Received("state-changed:selected",
+                         [](const AnnouncedEvent& e) { return e.role == QAccessible::PageTab && e.name == "属性"; }));
+    EXPECT_TRUE(
+        Received("focus", [](const AnnouncedEvent& e) { return e.role == QAccessible::PageTab && e.name == "属性"; }));
+    EXPECT_EQ(Focused(InspectorNode()), std::vector<QAccessibleInterface*>{NodeOf(*Grid().PropEditor())});
     EXPECT_EQ(Dropped(), std::vector<std::string>{});
 }
 

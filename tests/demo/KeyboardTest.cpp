@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <utility>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QString>
+#include <QTimer>
 
 #include "EndToEndFixture.h"
 #include "controls/ComCtrls.h"
@@ -163,4 +167,33 @@ TEST_F(KeyboardTest, AltDownOpensTheValueListAndCtrlEnterEditsAsADoubleClickDoes
     EXPECT_EQ(DialogRequests()[0].Kind, TDialogKind::Color);
     EXPECT_EQ(Value("Color"), "0x00123456");
     EXPECT_TRUE(Messages.empty());
+}
+
+// A refused value's message box gives the focus back to the editor it was opened from, so the
+// user goes on where they typed.
+TEST_F(KeyboardTest, ClosingTheBoxOfARefusedValueGivesTheFocusBackToTheEditor) {
+    ClickOn(Form->Button1);
+    ClickValueAt(RowIndex("Height"));
+    Key(VK_END);
+    UiDriver::Type("x");
+    const TMessageBoxHandler recording = SetMessageBoxHandler(nullptr);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+        // The window manager hands the activation to a window of its own choice as the box goes.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowTitle() == "Form1") top->activateWindow();
+    });
+    Key(VK_RETURN);
+    SetMessageBoxHandler(recording);
+    UiDriver::ProcessMessages();
+    EXPECT_EQ(shown.toStdString(), "'25x' is not a valid integer value.");
+    EXPECT_EQ(GetActiveWindow(), Inspector().Handle());
+    EXPECT_EQ(GetFocus(), Editor().Handle());
+    // The keys go on to the editor.
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Editor().GetText(), Value("Height"));
 }
