@@ -1,6 +1,7 @@
 // The demo program's entry point: the names the desktop shows it by, the command line,
 // then the program itself.
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "demo/CommandLine.h"
@@ -11,6 +12,7 @@ namespace {
 
 // Usage errors end with status 2, as with the usual command-line tools.
 constexpr int UsageError = 2;
+constexpr int NoDisplay = 1;
 
 const char* const HelpText = "Usage: " OI_EXECUTABLE
                              " [options]\n"
@@ -35,6 +37,16 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     return UsageError;
 }
 
+// Qt aborts when it finds no display to open its windows on: with no display named and no
+// platform chosen, the program says so and ends instead.
+bool NoDisplayNamed() {
+    const auto unset = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value == nullptr || *value == '\0';
+    };
+    return unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -42,5 +54,10 @@ int main(int argc, char* argv[]) {
     // carry the names from the first window on.
     SetProgramIdentity({OI_EXECUTABLE, OI_VERSION, "Object Inspector Demo", "example.org", OI_APP_ID});
     if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
+    if (NoDisplayNamed()) {
+        std::fprintf(stderr, "%s: no display to open the windows on: neither DISPLAY nor WAYLAND_DISPLAY is set\n",
+                     OI_EXECUTABLE);
+        return NoDisplay;
+    }
     return RunProgram();
 }

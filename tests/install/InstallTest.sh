@@ -83,6 +83,7 @@ extra|2|Unexpected argument 'extra'
 -vh|0|Usage: $executable [options]
 --help=yes|2|Unexpected value after '--help'
 -- -h|2|Unexpected argument '-h'
+|1|neither DISPLAY nor WAYLAND_DISPLAY is set
 EOT
 
 [[ $failures -eq 0 ]] && echo "install: all checks passed"
