@@ -48,6 +48,18 @@ int Width(HWND edit, const std::string& text) {
 class InputMethodTest : public ControlTest {
 protected:
     HWND NewEdit(RECT r, int id) { return Add(WC_EDIT, ES_AUTOHSCROLL, r, id, "", WS_EX_CLIENTEDGE); }
+    // As an owner that places the composition window at the text's corner does.
+    HWND FocusedEditComposingAtItsCorner() {
+        HWND edit = NewEdit({20, 20, 300, 44}, 7);
+        UiDriver::Click(edit, {4, 4});
+        HIMC context = ImmGetContext(edit);
+        COMPOSITIONFORM form;
+        form.dwStyle = CFS_POINT;
+        form.ptCurrentPos = POINT{2, 2};
+        ImmSetCompositionWindow(context, &form);
+        ImmReleaseContext(edit, context);
+        return edit;
+    }
 };
 }  // namespace
 
@@ -95,15 +107,7 @@ TEST_F(InputMethodTest, CompositionMessagesComeInOrderAndAnEmptyPreeditEndsIt) {
 // The composition window follows the caret, within the text and within the composition,
 // and each move is reported to Qt's input method while the text is composed.
 TEST_F(InputMethodTest, TheInputMethodIsToldWhereTheCaretIsAsItMoves) {
-    HWND edit = NewEdit({20, 20, 300, 44}, 7);
-    UiDriver::Click(edit, {4, 4});
-    // As an owner that places the composition window at the text's corner does.
-    HIMC context = ImmGetContext(edit);
-    COMPOSITIONFORM form;
-    form.dwStyle = CFS_POINT;
-    form.ptCurrentPos = POINT{2, 2};
-    ImmSetCompositionWindow(context, &form);
-    ImmReleaseContext(edit, context);
+    HWND edit = FocusedEditComposingAtItsCorner();
     Type("abc 中文");
     PressKey(VK_HOME);
     for (int i = 0; i < 3; ++i) PressKey(VK_RIGHT);
@@ -131,14 +135,7 @@ TEST_F(InputMethodTest, TheInputMethodIsToldWhereTheCaretIsAsItMoves) {
 // The input method places its windows by whichever report comes last, and reports may reach
 // it out of order: none may give a place the caret has already left.
 TEST_F(InputMethodTest, EveryCursorRectangleReportedIsTheCaretsCurrentPlace) {
-    HWND edit = NewEdit({20, 20, 300, 44}, 7);
-    UiDriver::Click(edit, {4, 4});
-    HIMC context = ImmGetContext(edit);
-    COMPOSITIONFORM form;
-    form.dwStyle = CFS_POINT;
-    form.ptCurrentPos = POINT{2, 2};
-    ImmSetCompositionWindow(context, &form);
-    ImmReleaseContext(edit, context);
+    HWND edit = FocusedEditComposingAtItsCorner();
     Type("abcdef");
     const std::vector<std::pair<std::string, std::function<void()>>> steps{
         {"preedit zh", [] { Compose("zh"); }},
