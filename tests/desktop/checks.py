@@ -12,7 +12,7 @@ import subprocess
 import sys
 import time
 
-from desktop import INSPECTOR_TITLE, SCREEN, WINDOW_MANAGERS, Session, wait_for
+from desktop import INSPECTOR_TITLE, SCREEN, WINDOW_MANAGERS, Session, verdict, wait_for
 from scale_checks import x11_scale_checks
 
 # The main window's layout: its outer rectangle and the controls in its client area.
@@ -380,11 +380,7 @@ def main():
         except (AssertionError, subprocess.CalledProcessError) as e:
             c.check("the session ran to its end", False, str(e))
         session.screenshot("end")
-    with open(f"{out_dir}/program.log") as log:
-        reports = [line for line in log if "Sanitizer" in line or "runtime error" in line]
-    c.check("the program reported no errors", not reports, "".join(reports[:5]))
-    print(f"{kind}: {'all checks passed' if not c.failed else str(len(c.failed)) + ' checks failed'}")
-    return 1 if c.failed else 0
+    return verdict(c, out_dir, kind)
 
 
 if __name__ == "__main__":

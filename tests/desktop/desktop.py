@@ -142,6 +142,16 @@ class Screenshot:
             f.write(subprocess.run(["pnmtopng"], input=ppm, check=True, capture_output=True).stdout)
 
 
+def verdict(checks, out_dir, label):
+    """The run's exit status, once the program's log has shown no sanitizer report."""
+    with open(f"{out_dir}/program.log") as log:
+        reports = [line for line in log if "Sanitizer" in line or "runtime error" in line]
+    checks.check("the program reported no errors", not reports, "".join(reports[:5]))
+    failed = len(checks.failed)
+    print(f"{label}: {'all checks passed' if not failed else str(failed) + ' checks failed'}")
+    return 1 if failed else 0
+
+
 class Session:
     """An X server with openbox, or Weston inside an X server, and the demo program in it."""
 

@@ -17,7 +17,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from atspi.read_tree import application, find, frame  # noqa: E402
 from checks import BLACK, FULL_SCREEN, GRID_LINE, WHITE, settled_screen  # noqa: E402
-from desktop import INSPECTOR_TITLE, wait_for  # noqa: E402
+from desktop import INSPECTOR_TITLE, verdict, wait_for  # noqa: E402
 from input_methods import InputMethodSession  # noqa: E402
 import pyatspi  # noqa: E402
 
@@ -393,11 +393,7 @@ def main(program, route, out_dir, groups):
         except (AssertionError, subprocess.CalledProcessError) as e:
             c.check("the session ran to its end", False, str(e))
         session.screenshot("end")
-    with open(f"{out_dir}/program.log") as log:
-        reports = [line for line in log if "Sanitizer" in line or "runtime error" in line]
-    c.check("the program reported no errors", not reports, "".join(reports[:5]))
-    print(f"{route}: {'all checks passed' if not c.failed else str(len(c.failed)) + ' checks failed'}")
-    return 1 if c.failed else 0
+    return verdict(c, out_dir, route)
 
 
 if __name__ == "__main__":
