@@ -1,11 +1,10 @@
 // The system caret: one, owned by a window, blinking; the host draws it over the image.
-#include <QGuiApplication>
-#include <QInputMethod>
 #include "windowing/Accessibility.h"
 #include "windowing/Input.h"
 #include "windowing/SystemMetrics.h"
 #include "windowing/internal/CaretState.h"
 #include "windowing/internal/HostWidget.h"
+#include "windowing/internal/InputContext.h"
 #include "windowing/internal/WindowSystem.h"
 
 namespace {
@@ -86,7 +85,7 @@ BOOL SetCaretPos(int x, int y) {
     RestartBlink();
     NotifyWinEvent(EVENT_OBJECT_LOCATIONCHANGE, c.owner, OBJID_CARET);
     // The input method places its windows by the caret.
-    QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+    ReportCompositionMoved();
     return TRUE;
 }
 

@@ -87,8 +87,10 @@ int CharFromX(HWND hwnd, const EditState& s, int x) {
 void PlaceCaret(HWND hwnd, const EditState& s, int caretX) {
     if (!s.focused) return;
     const POINT caret{s.format.left - s.scroll + caretX, s.format.top};
-    SetCaretPos(caret.x, caret.y);
+    // The composition window moves first: the caret's move is reported to the input method
+    // too, which then asks where the composition window is.
     CompositionFollowsCaret(hwnd, caret);
+    SetCaretPos(caret.x, caret.y);
 }
 
 // Scrolls so that the caret shows, by a quarter of the width at a time, and no further than

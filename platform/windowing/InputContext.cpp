@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
+#include <QScopeGuard>
 #include "windowing/Messages.h"
 #include "windowing/internal/CaretState.h"
 #include "windowing/internal/GdiInternals.h"
@@ -34,11 +35,22 @@ InputContext& ContextOf(WindowData* w) {
     return *w->ime;
 }
 
+// While an input-method event is being applied, the caret passes through places it then
+// leaves (a commit is typed while the old composition still shows): the input method hears
+// of the place once, when the event is done.
+int gApplying = 0;
+bool gMoved = false;
+
+void ReportWhenApplied() {
+    if (gApplying > 0 || !gMoved || !qGuiApp) return;
+    gMoved = false;
+    QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImFont);
+}
+
 // The input method asks again where the window it serves composes.
 void TellInputMethod(const InputContext* context) {
     const WindowData* target = ImeTarget();
-    if (target && target->ime.get() == context && qGuiApp)
-        QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImFont);
+    if (target && target->ime.get() == context) ReportCompositionMoved();
 }
 
 void Compose(WindowData* w, const QString& preedit, int cursor) {
@@ -63,6 +75,11 @@ void Compose(WindowData* w, const QString& preedit, int cursor) {
 // The committed text arrives first, as typed characters, while the composition still shows;
 // then the composition takes its new state.
 void Deliver(WindowData* w, const QString& preedit, int cursor, const QString& commit) {
+    ++gApplying;
+    const auto applied = qScopeGuard([] {
+        --gApplying;
+        ReportWhenApplied();
+    });
     for (char32_t c : commit.toUcs4()) {
         if (!Lookup(w)) return;
         ++ContextOf(w).committed;
@@ -155,6 +172,11 @@ void WantInputPanel(bool wanted) {
         QGuiApplication::inputMethod()->show();
     else
         QGuiApplication::inputMethod()->hide();
+}
+
+void ReportCompositionMoved() {
+    gMoved = true;
+    ReportWhenApplied();
 }
 
 QRect CompositionRectInTopLevel() {

@@ -15,6 +15,7 @@ namespace {
 std::function<bool()> gReady;
 std::function<void()> gWhenReady;
 RECT gReported{};
+std::vector<RECT> gReports;
 
 void OnReadyTimer(HWND, UINT, UINT_PTR id, DWORD) {
     if (!gReady()) return;
@@ -144,11 +145,17 @@ RECT InputMethodRect() {
     return RECT{corner.x(), corner.y(), corner.x() + r.width(), corner.y() + r.height()};
 }
 
-void Compose(const std::string& text, int cursor) {
-    // From the first composition on, each report of a moved cursor rectangle is recorded.
+// From the first composition on, each report of a moved cursor rectangle is recorded.
+static void WatchInputMethodReports() {
     [[maybe_unused]] static const QMetaObject::Connection watch =
-        QObject::connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged,
-                         [] { gReported = QGuiApplication::focusWindow() ? InputMethodRect() : RECT{}; });
+        QObject::connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged, [] {
+            gReported = QGuiApplication::focusWindow() ? InputMethodRect() : RECT{};
+            gReports.push_back(gReported);
+        });
+}
+
+void Compose(const std::string& text, int cursor) {
+    WatchInputMethodReports();
     QObject* focus = QGuiApplication::focusObject();
     if (!focus) throw std::runtime_error("no focus object for input-method text");
     const QString preedit = QString::fromStdString(text);
@@ -159,6 +166,11 @@ void Compose(const std::string& text, int cursor) {
 }
 
 RECT ReportedInputMethodRect() { return gReported; }
+
+std::vector<RECT> TakeInputMethodReports() {
+    WatchInputMethodReports();
+    return std::exchange(gReports, {});
+}
 
 void ProcessMessages() { ::ProcessMessages(); }
 

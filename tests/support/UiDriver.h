@@ -3,6 +3,7 @@
 // delivers it, so it takes the same translation path as real input.
 #include <functional>
 #include <string>
+#include <vector>
 #include "windowing/Windows.h"
 
 namespace UiDriver {
@@ -39,6 +40,9 @@ RECT InputMethodRect();
 // That rectangle as it stood when the program last told Qt's input method that it moved
 // (QInputMethod::update), once any Compose has been sent; empty before.
 RECT ReportedInputMethodRect();
+// Every such rectangle reported since the last call, in order (recording starts with the
+// first call or Compose).
+std::vector<RECT> TakeInputMethodReports();
 
 // Handles everything pending: host events, posted messages, timers due, painting.
 void ProcessMessages();

@@ -1,7 +1,9 @@
 // Input-method compositions in edits, driven as Qt delivers them: a composition belongs to
 // the window that started it and is committed there when the focus moves; its messages come
 // in order; the input method is told where the caret is as it moves, in the composition too.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 #include "ControlHarness.h"
 #include "UiDriver.h"
@@ -46,6 +48,18 @@ int Width(HWND edit, const std::string& text) {
 class InputMethodTest : public ControlTest {
 protected:
     HWND NewEdit(RECT r, int id) { return Add(WC_EDIT, ES_AUTOHSCROLL, r, id, "", WS_EX_CLIENTEDGE); }
+    // As an owner that places the composition window at the text's corner does.
+    HWND FocusedEditComposingAtItsCorner() {
+        HWND edit = NewEdit({20, 20, 300, 44}, 7);
+        UiDriver::Click(edit, {4, 4});
+        HIMC context = ImmGetContext(edit);
+        COMPOSITIONFORM form;
+        form.dwStyle = CFS_POINT;
+        form.ptCurrentPos = POINT{2, 2};
+        ImmSetCompositionWindow(context, &form);
+        ImmReleaseContext(edit, context);
+        return edit;
+    }
 };
 }  // namespace
 
@@ -93,15 +107,7 @@ TEST_F(InputMethodTest, CompositionMessagesComeInOrderAndAnEmptyPreeditEndsIt) {
 // The composition window follows the caret, within the text and within the composition,
 // and each move is reported to Qt's input method while the text is composed.
 TEST_F(InputMethodTest, TheInputMethodIsToldWhereTheCaretIsAsItMoves) {
-    HWND edit = NewEdit({20, 20, 300, 44}, 7);
-    UiDriver::Click(edit, {4, 4});
-    // As an owner that places the composition window at the text's corner does.
-    HIMC context = ImmGetContext(edit);
-    COMPOSITIONFORM form;
-    form.dwStyle = CFS_POINT;
-    form.ptCurrentPos = POINT{2, 2};
-    ImmSetCompositionWindow(context, &form);
-    ImmReleaseContext(edit, context);
+    HWND edit = FocusedEditComposingAtItsCorner();
     Type("abc 中文");
     PressKey(VK_HOME);
     for (int i = 0; i < 3; ++i) PressKey(VK_RIGHT);
@@ -124,6 +130,38 @@ TEST_F(InputMethodTest, TheInputMethodIsToldWhereTheCaretIsAsItMoves) {
     EXPECT_EQ(UiDriver::ReportedInputMethodRect().top, caret.y);
     Compose("");
     EXPECT_EQ(GetWindowText(edit), "abc 中文");
+}
+
+// The input method places its windows by whichever report comes last, and reports may reach
+// it out of order: none may give a place the caret has already left.
+TEST_F(InputMethodTest, EveryCursorRectangleReportedIsTheCaretsCurrentPlace) {
+    HWND edit = FocusedEditComposingAtItsCorner();
+    Type("abcdef");
+    const std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"preedit zh", [] { Compose("zh"); }},
+        {"preedit zhong", [] { Compose("zhong"); }},
+        {"preedit 中哦", [] { Compose("中哦"); }},
+        {"preedit 中", [] { Compose("中"); }},
+        {"commit", [] { Type("中"); }},
+        {"home", [] { PressKey(VK_HOME); }},
+        {"right", [] { PressKey(VK_RIGHT); }},
+        {"typed", [] { Type("x"); }},
+        {"end", [] { PressKey(VK_END); }},
+    };
+    UiDriver::TakeInputMethodReports();
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        const POINT caret = ScreenCaret(edit);
+        const std::vector<RECT> reports = UiDriver::TakeInputMethodReports();
+        EXPECT_FALSE(reports.empty());
+        for (const RECT& r : reports) {
+            EXPECT_EQ(r.left, caret.x);
+            EXPECT_EQ(r.top, caret.y);
+        }
+        EXPECT_EQ(UiDriver::InputMethodRect().left, caret.x);
+        EXPECT_EQ(UiDriver::InputMethodRect().top, caret.y);
+    }
 }
 
 // Qt counts the cursor in UTF-16 units; a character beyond the basic plane takes two.

@@ -29,6 +29,9 @@ void TranslateInputMethod(const QInputMethodEvent& e);
 void FinishComposition();
 // On Wayland an edit asks for the input panel when it gets the focus and lets it go with it.
 void WantInputPanel(bool wanted);
+// The caret or the composition window moved: Qt's input method is told, at once, or when
+// the input-method event being applied is done.
+void ReportCompositionMoved();
 // Where the composing (else the focused) window composes, in its top-level window's
 // coordinates: the composition window's corner with the height of its font, else the caret.
 QRect CompositionRectInTopLevel();
