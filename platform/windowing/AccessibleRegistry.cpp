@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 #include "windowing/internal/AccessibleNode.h"
@@ -16,11 +17,24 @@ std::map<std::pair<HWND, LONG>, QAccessible::Id>& Nodes() {
     return nodes;
 }
 
+// Removes a node from the tree, if it has one there.
+std::optional<QAccessible::Id> Take(HWND hwnd, LONG child) {
+    auto& nodes = Nodes();
+    const auto it = nodes.find({hwnd, child});
+    if (it == nodes.end()) return std::nullopt;
+    const QAccessible::Id id = it->second;
+    nodes.erase(it);
+    return id;
+}
+
+void AnnounceGone(QAccessible::Id id) {
+    if (!AccessibilityActive()) return;
+    QAccessibleEvent gone(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
+    SendAccessibleEvent(&gone);
+}
+
 void Drop(QAccessible::Id id) {
-    if (AccessibilityActive()) {
-        QAccessibleEvent gone(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
-        SendAccessibleEvent(&gone);
-    }
+    AnnounceGone(id);
     QAccessible::deleteAccessibleInterface(id);
 }
 
@@ -54,12 +68,7 @@ QAccessibleInterface* AccessibleNodeFor(HWND hwnd, LONG child) {
 void ForgetAccessibleChildren(HWND hwnd) { Forget(hwnd, CHILDID_SELF + 1); }
 
 void ForgetAccessibleChild(HWND hwnd, LONG child) {
-    auto& nodes = Nodes();
-    const auto it = nodes.find({hwnd, child});
-    if (it == nodes.end()) return;
-    const QAccessible::Id id = it->second;
-    nodes.erase(it);
-    Drop(id);
+    if (const auto id = Take(hwnd, child)) Drop(*id);
 }
 
 namespace {
@@ -79,15 +88,10 @@ HWND WindowOf(QAccessible::Id id) {
 }  // namespace
 
 void RetireAccessibleChild(HWND hwnd, LONG child) {
-    auto& nodes = Nodes();
-    const auto it = nodes.find({hwnd, child});
-    if (it == nodes.end()) return;
-    const QAccessible::Id id = it->second;
-    nodes.erase(it);
-    if (AccessibilityActive()) {
-        QAccessibleEvent gone(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
-        SendAccessibleEvent(&gone);
-    }
+    const auto taken = Take(hwnd, child);
+    if (!taken) return;
+    const QAccessible::Id id = *taken;
+    AnnounceGone(id);
     if (auto* node = dynamic_cast<AccessibleNode*>(QAccessible::accessibleInterface(id))) node->Freeze();
     auto& retired = Retired();
     retired.push_back(id);
