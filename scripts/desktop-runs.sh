@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Runs the desktop checks many times in a row on the release build: under openbox, GNOME's mutter
 # and KDE's kwin_x11, on an X server without a window manager, as a native Wayland client of
-# Weston, and under openbox at a scale of 2. A fault that shows once in ten runs shows here. The
+# Weston, under openbox at a scale of 2, and under the compositors that place every window
+# themselves: sway (the program as its native Wayland client, and through XWayland as
+# "sway-xwayland") and KDE's kwin_wayland. A fault that shows once in ten runs shows here. The
 # session "orca" runs the Orca test: what the screen reader speaks as a user goes through the
 # inspector from the keyboard.
 # Usage: scripts/desktop-runs.sh [RUNS] [SESSION...]   (default: 50 runs of openbox, mutter,
-# kwin_x11, bare, weston and openbox-scale2). With PARALLEL=1 the sessions run side by side,
-# each series on displays of its own.
+# kwin_x11, bare, weston, openbox-scale2, sway, sway-xwayland and kwin_wayland). With
+# PARALLEL=1 the sessions run side by side, each series on displays of its own.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs=${1:-50}
 shift || true
 sessions=("$@")
-((${#sessions[@]})) || sessions=(openbox mutter kwin_x11 bare weston openbox-scale2)
+((${#sessions[@]})) || sessions=(openbox mutter kwin_x11 bare weston openbox-scale2 sway sway-xwayland kwin_wayland)
 bash "$root/scripts/setup.sh"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \

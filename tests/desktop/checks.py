@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks the demo program on a real desktop: under openbox, mutter (X11 mode) or kwin_x11 on
 an X server, on an X server without a window manager, as a native Wayland client of Weston,
-or under openbox on a screen at a scale of 2.
-Usage: checks.py PROGRAM openbox|mutter|kwin_x11|bare|weston|openbox-scale2 OUT_DIR
+under openbox on a screen at a scale of 2, or under sway (natively and through XWayland) and
+kwin_wayland, which place every window themselves.
+Usage: checks.py PROGRAM openbox|mutter|kwin_x11|bare|weston|openbox-scale2|sway|sway-xwayland|kwin_wayland OUT_DIR
 
 Prints one line per check and exits non-zero when any fails; screenshots and the program's
 output stay in OUT_DIR.
@@ -12,6 +13,7 @@ import subprocess
 import sys
 import time
 
+from compositor_checks import overlaps, sway_checks
 from desktop import INSPECTOR_TITLE, SCREEN, WINDOW_MANAGERS, Session, verdict, wait_for
 from scale_checks import x11_scale_checks
 
@@ -294,19 +296,26 @@ def settled_screen(s, timeout=20):
 def split_cursor_shows(c, shot, button):
     """Over the divider the grid shows its split cursor, a picture the program makes: it
     reaches well left of its hot spot, where the compositor's arrow does not. Weston draws
-    the cursor into its output, so the screen shows it."""
+    the cursor into its output, so the screen shows it; other compositors set it as their
+    output window's X cursor."""
     s = c.s
     # The divider: the grey line left of the in-place editor, found leftwards from its button.
     x, y = button
     while x > 0 and not (shot.pixel(x, y) == GRID_LINE and shot.pixel(x - 1, y) == FACE):
         x -= 1
     hot = (x, y + 16)
-    s.x("xdotool", "mousemove", str(hot[0]), str(hot[1]))
+    # The pointer arrives along the row, as a hand moves it.
+    s.x("xdotool", "mousemove", str(hot[0] + 12), str(hot[1]), "sleep", "0.2", "mousemove", str(hot[0]), str(hot[1]))
     time.sleep(0.5)
-    over = s.screenshot("weston-split-cursor")
+    over, over_cursor = s.screenshot("weston-split-cursor"), s.cursor()
     s.x("xdotool", "mousemove", "5", "5")
     time.sleep(0.5)
-    away = s.screenshot()
+    away, away_cursor = s.screenshot(), s.cursor()
+    if s.kind != "weston":
+        # kwin_wayland shows its cursor as the X server's cursor over its output window.
+        c.check("the divider shows the grid's split cursor", over_cursor != away_cursor and over_cursor[2] >= 6,
+                f"cursor (width, height, hot x, hot y) over the divider {over_cursor}, away from it {away_cursor}")
+        return
     changed = [(x, y) for y in range(hot[1] - 20, hot[1] + 20) for x in range(hot[0] - 20, hot[0] + 20)
                if over.pixel(x, y) != away.pixel(x, y)]
     c.check("the divider shows the grid's split cursor", any(x <= hot[0] - 6 for x, _ in changed),
@@ -318,6 +327,22 @@ def component_list(shot, area=FULL_SCREEN):
     selection's colour where the compositor made the inspector active and the list has the
     focus."""
     return shot.band(WHITE, area, 20) or shot.band(HIGHLIGHT, area, 20)
+
+
+def compositor_placement(c):
+    """Where a compositor that places every window itself put them: which of the main
+    window's controls the inspector covers, read from the screen (the inspector's outer
+    rectangle from its component list: its client area lies 5 pixels left of and 6 above the
+    list's field, under a title bar of about 40)."""
+    s = c.s
+    wait_for(lambda: component_list(s.screenshot()) and s.screenshot().find(RED), 60, "both windows")
+    shot = settled_screen(s)
+    combo, house = component_list(shot), shot.find(RED)
+    inspector = (combo[0] - 5, combo[1] - 46, INSPECTOR_SIZE[0], INSPECTOR_SIZE[1] + 40)
+    origin = (house[0] - CONTROLS[2][1][0] - HOUSE_OFFSET[0], house[1] - CONTROLS[2][1][1] - HOUSE_OFFSET[1])
+    covered = [name for name, (x, y, w, h), _ in CONTROLS if overlaps(inspector, (origin[0] + x, origin[1] + y, w, h))]
+    print(f"note  the compositor put the main window's client area at {origin} and the inspector at about "
+          f"{inspector[:2]}; the inspector covers {covered or 'no control'}", flush=True)
 
 
 def weston_checks(c):
@@ -334,12 +359,15 @@ def weston_checks(c):
         after = component_list(settled_screen(s), (combo[0] - 5, combo[1] - 5, combo[2] + 5, combo[3] + 5))
         c.check("the inspector stays above the main window after a click on it", after is not None,
                 f"no component list where it was, {combo}")
-    # Out of the way, by its title bar, towards the wider side of the screen.
+    # Out of the way, by its title bar, towards the wider side of the screen, up to 450
+    # pixels and no further than the inspector stays whole on the screen.
     title = (combo[0] + 30, combo[1] - 25)
+    left = combo[0] - 5
     direction = -1 if combo[0] > SCREEN[0] // 2 else 1
+    room = left - 4 if direction < 0 else SCREEN[0] - 4 - (left + INSPECTOR_SIZE[0])
     s.x("xdotool", "mousemove", *map(str, title), "mousedown", "1")
     for step in range(1, 11):
-        x = min(max(title[0] + direction * 45 * step, 0), SCREEN[0] - 1)
+        x = title[0] + direction * min(450, room) * step // 10
         s.x("xdotool", "mousemove", str(x), str(title[1]))
         time.sleep(0.05)
     s.x("xdotool", "mouseup", "1")
@@ -375,6 +403,11 @@ def main():
                 x11_checks(c)
             elif kind == "bare":
                 bare_checks(c)
+            elif kind.startswith("sway"):
+                sway_checks(c, CONTROLS, drop_down_opens_under_its_cell, list_under)
+            elif kind == "kwin_wayland":
+                compositor_placement(c)
+                weston_checks(c)
             else:
                 weston_checks(c)
         except (AssertionError, subprocess.CalledProcessError) as e:

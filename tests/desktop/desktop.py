@@ -2,8 +2,8 @@
 
 A session is an X server (Xvfb) with a window manager (openbox, GNOME's mutter in X11 mode,
 KDE's kwin_x11 with its Breeze decoration; the last two each in a private D-Bus session), an
-X server with no window manager at all ("bare"), or a Wayland compositor (Weston) shown in an
-X server. Input goes in through the X server (xdotool), as a user's would; window positions
+X server with no window manager at all ("bare"), or a Wayland compositor (Weston, sway,
+kwin_wayland) shown in an X server. Input goes in through the X server (xdotool), as a user's would; window positions
 and stacking come from the X server and the window manager's properties; pixels come from
 screenshots of the whole screen.
 """
@@ -17,6 +17,9 @@ import time
 
 SCREEN = (1024, 768)
 INSPECTOR_TITLE = "对象查看器"
+# Wayland compositors that place every window themselves, run inside the X server; the
+# program is their native client, or with "-xwayland" an X client of their XWayland.
+NESTED_COMPOSITORS = ("sway", "sway-xwayland", "kwin_wayland")
 # The X window managers a session can run, and how each is started.
 WINDOW_MANAGERS = {
     "openbox": ["openbox"],
@@ -159,8 +162,8 @@ class Session:
         self.program, self.kind, self.out_dir, self.scale = program, kind, out_dir, scale
         # The screen keeps its logical size: at a scale of 2 it has twice the device pixels.
         self.screen = (SCREEN[0] * scale, SCREEN[1] * scale)
-        if kind == "weston":
-            # One row below Weston's output window, where the pointer waits until Weston is up.
+        if kind == "weston" or kind in NESTED_COMPOSITORS:
+            # One row below the compositor's output window, where the pointer waits until it is up.
             self.screen = (self.screen[0], self.screen[1] + 1)
         self.processes = []
         self.display = None  # chosen by the X server when it starts
@@ -172,6 +175,9 @@ class Session:
         # The window manager's own home: its settings and caches stay out of the user's.
         self.wm_home = tempfile.mkdtemp(prefix="desktop-wm-")
         self.active_log = os.path.join(out_dir, "active-window.log")
+        self.program_runtime = tempfile.mkdtemp(prefix="desktop-program-runtime-")
+        # Where X clients of the session's XWayland are read (its X server is not the input's).
+        self.client_env = self.env
 
     def start(self, name, args, env=None, log=None):
         out = open(os.path.join(self.out_dir, log), "w") if log else subprocess.DEVNULL
@@ -220,6 +226,8 @@ class Session:
             program_env["QT_LOGGING_RULES"] += ";oi.activation.debug=true"
             if self.scale != 1:
                 program_env["QT_SCALE_FACTOR"] = str(self.scale)
+        elif self.kind in NESTED_COMPOSITORS:
+            self.start_nested_compositor(program_env)
         else:
             # Weston's X11 output window took no pointer input at all in about half the sessions
             # when it mapped under the pointer; entering it from outside gives it the pointer.
@@ -235,6 +243,29 @@ class Session:
             time.sleep(1)
         self.demo = self.start("demo", [self.program], env=program_env, log="program.log")
         return self
+
+    def start_nested_compositor(self, program_env):
+        """sway or kwin_wayland in the X server, and the program as its native Wayland client
+        or as an X client of its XWayland."""
+        import wayland_sessions  # which starts its compositors with this module's helpers
+
+        compositor, _, route = self.kind.partition("-")
+        # Entering the compositor's output window from outside gives it the pointer, as for Weston.
+        self.x("xdotool", "mousemove", "0", str(SCREEN[1]))
+        if compositor == "sway":
+            wayland, xwayland = wayland_sessions.start_sway(self)
+        else:
+            wayland, xwayland = wayland_sessions.start_kwin_wayland(self), None
+        # The compositor's runtime folder is its user's: the program keeps one of its own.
+        program_env["XDG_RUNTIME_DIR"] = self.program_runtime
+        if route == "xwayland":
+            wayland_sessions.let_root_in(self, xwayland)
+            self.client_env = dict(self.env, DISPLAY=xwayland)
+            program_env.update(QT_QPA_PLATFORM="xcb", DISPLAY=xwayland)
+            program_env["QT_LOGGING_RULES"] += ";oi.activation.debug=true"
+        else:
+            program_env.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=wayland)
+        time.sleep(1)
 
     def start_window_manager(self):
         env = dict(self.env, HOME=self.wm_home, XDG_CONFIG_HOME=os.path.join(self.wm_home, "config"),
@@ -269,10 +300,11 @@ class Session:
         shutil.rmtree(self.config, ignore_errors=True)
         shutil.rmtree(self.runtime, ignore_errors=True)
         shutil.rmtree(self.wm_home, ignore_errors=True)
+        shutil.rmtree(self.program_runtime, ignore_errors=True)
 
     # X server and window manager.
-    def x(self, *args, check=True):
-        return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True).stdout
+    def x(self, *args, check=True, env=None):
+        return subprocess.run(args, env=env or self.env, check=check, capture_output=True, text=True).stdout
 
     def window(self, title, timeout=60):
         """The X window with this exact title, once it shows."""
