@@ -70,9 +70,12 @@ def sway_checks(c, controls, drop_down_opens_under_its_cell, list_under):
         strip = (client[0] + TAB_STRIP[0], client[1] + TAB_STRIP[1], client[0] + TAB_STRIP[2], client[1] + TAB_STRIP[3])
         before = s.screenshot()
         user_click(s, client[0] + TABS[tab][0], client[1] + TABS[tab][1])
-        after = s.screenshot()
-        changed = any(before.pixel(px, py) != after.pixel(px, py)
-                      for py in range(strip[1], strip[3]) for px in range(strip[0], strip[2]))
+        differs = lambda shot: any(before.pixel(px, py) != shot.pixel(px, py)
+                                   for py in range(strip[1], strip[3]) for px in range(strip[0], strip[2]))
+        try:
+            changed = wait_for(lambda: differs(s.screenshot()), 3, "the other page")
+        except AssertionError:
+            changed = False
         c.check(f"a click on the inspector's {tab} tab before {name} reaches the inspector", changed,
                 f"tab strip unchanged; windows {[(v['name'], v['focused']) for v in sway_views(s)]}")
         user_click(s, fx + x + w // 2, fy + y + h // 2)
@@ -97,8 +100,16 @@ def sway_checks(c, controls, drop_down_opens_under_its_cell, list_under):
     cell, button = c.drop_down_button(c.grid_area(client))
     if c.check("the current row has a drop-down button", button is not None):
         user_click(s, *button)
+        try:
+            wait_for(lambda: list_under(s.screenshot(), cell, button), 3, "the list")
+        except AssertionError:
+            pass
         drop_down_opens_under_its_cell(c, s.screenshot("drop-down"), cell, button)
         s.key("Escape")
+        try:
+            wait_for(lambda: list_under(s.screenshot(), cell, button) is None, 3, "the list to close")
+        except AssertionError:
+            pass
         c.check("Escape closes the list", list_under(s.screenshot(), cell, button) is None)
     c.check("no window is left urgent", not any(v["urgent"] for v in sway_views(s)),
             f"{[(v['name'], v['urgent']) for v in sway_views(s)]}")
