@@ -11,6 +11,7 @@ import ctypes
 import os
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -181,7 +182,9 @@ class Session:
 
     def start(self, name, args, env=None, log=None):
         out = open(os.path.join(self.out_dir, log), "w") if log else subprocess.DEVNULL
-        p = subprocess.Popen(args, env=env or self.env, stdout=out, stderr=subprocess.STDOUT)
+        # A group of its own: what it starts in turn (dbus-run-session's compositor) ends with it.
+        p = subprocess.Popen(args, env=env or self.env, stdout=out, stderr=subprocess.STDOUT, start_new_session=True)
+        p.group = p.pid
         self.processes.append(p)
         return p
 
@@ -290,17 +293,29 @@ class Session:
 
     def __exit__(self, *exc):
         for p in reversed(self.processes):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(10)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+            self.signal(p, signal.SIGTERM)
+            try:
+                p.wait(10)
+            except subprocess.TimeoutExpired:
+                pass
+            # Whatever of the group still runs, the leader included.
+            self.signal(p, signal.SIGKILL)
+            p.wait()
         shutil.rmtree(self.config, ignore_errors=True)
         shutil.rmtree(self.runtime, ignore_errors=True)
         shutil.rmtree(self.wm_home, ignore_errors=True)
         shutil.rmtree(self.program_runtime, ignore_errors=True)
+
+    @staticmethod
+    def signal(p, number):
+        """Signals a started process, and its whole group where it leads one."""
+        try:
+            if getattr(p, "group", None):
+                os.killpg(p.group, number)
+            elif p.poll() is None:
+                p.send_signal(number)
+        except ProcessLookupError:
+            pass
 
     # X server and window manager.
     def x(self, *args, check=True, env=None):
