@@ -76,8 +76,11 @@ def sway_checks(c, controls, drop_down_opens_under_its_cell, list_under):
             changed = wait_for(lambda: differs(s.screenshot()), 3, "the other page")
         except AssertionError:
             changed = False
+        views = sway_views(s)
         c.check(f"a click on the inspector's {tab} tab before {name} reaches the inspector", changed,
-                f"tab strip unchanged; windows {[(v['name'], v['focused']) for v in sway_views(s)]}")
+                f"tab strip unchanged; windows {[(v['name'], v['focused']) for v in views]}")
+        c.check(f"the click on the inspector before {name} marks no window urgent", not any(v["urgent"] for v in views),
+                f"urgent: {[v['name'] for v in views if v['urgent']]}")
         user_click(s, fx + x + w // 2, fy + y + h // 2)
         try:
             wait_for(lambda: any(v["floating"] and v["name"] == cls for v in sway_views(s)), 5,
