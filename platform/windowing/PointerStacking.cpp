@@ -5,10 +5,10 @@
 // inspector on top. A press there, and the moves and release of its drag, are handed to the
 // stay-on-top window before Qt sees them, as the window stacking of the program has it.
 #include "windowing/internal/PointerStacking.h"
-#include <QGuiApplication>
-#include <QPointer>
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
+#include <QGuiApplication>
+#include <QPointer>
 #include "windowing/WindowStyles.h"
 #include "windowing/internal/HostWidget.h"
 #include "windowing/internal/WindowSystem.h"
@@ -41,19 +41,16 @@ public:
         // Presses, releases and moves share one layout.
         auto* e = static_cast<xcb_input_button_press_event_t*>(message);
         switch (e->event_type) {
-        case XCB_INPUT_BUTTON_PRESS:
-            if (!FTo) Begin(e);
-            HandOn(e);
-            break;
-        case XCB_INPUT_MOTION:
-            HandOn(e);
-            break;
-        case XCB_INPUT_BUTTON_RELEASE:
-            HandOn(e);
-            if (e->detail == FButton) FTo = nullptr;
-            break;
-        default:
-            break;
+            case XCB_INPUT_BUTTON_PRESS:
+                if (!FTo) Begin(e);
+                HandOn(e);
+                break;
+            case XCB_INPUT_MOTION: HandOn(e); break;
+            case XCB_INPUT_BUTTON_RELEASE:
+                HandOn(e);
+                if (e->detail == FButton) FTo = nullptr;
+                break;
+            default: break;
         }
         return false;
     }
