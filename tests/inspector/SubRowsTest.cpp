@@ -45,8 +45,7 @@ protected:
         HDC dc = GetDC(GridWindow());
         int ink = 0;
         for (int y = r.top; y < r.bottom; ++y)
-            for (int x = left; x < left + Grid().ImageWidth(); ++x)
-                ink += GetPixel(dc, x, y) != ColorToRGB(clBtnFace);
+            for (int x = left; x < left + Grid().ImageWidth(); ++x) ink += GetPixel(dc, x, y) != ColorToRGB(clBtnFace);
         ReleaseDC(GridWindow(), dc);
         return ink;
     }
@@ -67,8 +66,8 @@ TEST_F(SubRowsTest, SignsShowExactlyWhereSubRowsWouldBeWithoutBuildingThem) {
     const struct {
         const char* name;
         bool sub;
-    } cases[] = {{"Gadget", true},   {"FixedGadget", true}, {"Letters", true}, {"Digits", true},
-                 {"Widget", false},  // an object whose class has no properties
+    } cases[] = {{"Gadget", true},   {"FixedGadget", true}, {"Letters", true},
+                 {"Digits", true},   {"Widget", false},  // an object whose class has no properties
                  {"Percent", false}, {"Caption", false}};
     for (const auto& c : cases) {
         TPropObject* row = Row(c.name);
@@ -165,7 +164,8 @@ TEST_F(SubRowsTest, AFilterIsAskedOnceForEachSubPropertyAndDecidesTheSign) {
 }
 
 TEST_F(SubRowsTest, AnErrorWhileOpeningIsShownAndTheRowOpensOnceItIsGone) {
-    RegisterPropertyEditor(TGadget::StaticClass().ClassInfo(), nullptr, "", TFailingGadgetProperty::StaticEditorClass());
+    RegisterPropertyEditor(TGadget::StaticClass().ClassInfo(), nullptr, "",
+                           TFailingGadgetProperty::StaticEditorClass());
     TFailingGadgetProperty::Failing = true;
     Inspect();
     // The editor cannot tell, so the sign stays for the user to try.
