@@ -166,6 +166,8 @@ TEST(Form, BorderStylesAskTheWindowManagerForTheirButtonsAndSizing) {
             EXPECT_EQ(host->maximumSize(), host->size());
         }
     }
+    // The hosts of the forms go once the loop runs again.
+    UiDriver::ProcessMessages();
 }
 
 TEST(Application, EscapingExceptionsGoToTheHandlerAndTheLoopGoesOn) {
