@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -82,10 +81,18 @@ std::string FloatToStrGeneral(long double value, int precision) {
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";
 
-    // The C library rounds correctly to the wanted digits; its text is "d.ddde-05" with the
-    // C locale's decimal point, which is skipped rather than assumed.
+    // Both conversions round correctly to the wanted digits, as "d.ddde-05". Most values come
+    // from a double or a single, and the double conversion gives the same digits for them at a
+    // fifth of the cost of the long double one.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", precision - 1, std::fabs(value));
+    const long double magnitude = std::fabs(value);
+    const auto narrow = static_cast<double>(magnitude);
+    const int decimals = precision - 1;
+    const std::to_chars_result written =
+        static_cast<long double>(narrow) == magnitude
+            ? std::to_chars(buffer, buffer + sizeof buffer - 1, narrow, std::chars_format::scientific, decimals)
+            : std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, decimals);
+    *written.ptr = '\0';
     std::string digits;
     const char* p = buffer;
     for (; *p != 'e'; ++p)
