@@ -9,6 +9,7 @@
 #include <xcb/xinput.h>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QWindow>
 #include "windowing/WindowStyles.h"
 #include "windowing/internal/HostWidget.h"
 #include "windowing/internal/WindowSystem.h"
@@ -18,7 +19,9 @@ WindowData* PointerOwner(WindowData* target, QPoint screenPoint) {
     for (WindowData* top : Sys().topLevels) {
         if (top == target || !(top->exStyle & WS_EX_TOPMOST) || (top->style & WS_CHILD)) continue;
         const HostWidget* host = top->host.get();
-        if (host && host->isVisible() && !host->isMinimized() && host->geometry().contains(screenPoint)) return top;
+        // Not one the window manager took off the screen (minimised, on another desktop).
+        const bool shown = host && host->isVisible() && host->windowHandle() && host->windowHandle()->isExposed();
+        if (shown && host->geometry().contains(screenPoint)) return top;
     }
     return target;
 }
