@@ -42,7 +42,6 @@ bool Framed(const WindowData* w) { return HasManagedFrame(w->style, w->exStyle, 
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-}  // namespace
 
 // Windows that a compositor must keep above another window: tool windows, dialogs and
 // stay-on-top windows. Where the program places its own windows, the stay-on-top state does
@@ -51,7 +50,6 @@ bool Owned(const WindowData* w) {
     return Framed(w) && (w->exStyle & (WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME | WS_EX_TOPMOST));
 }
 
-namespace {
 // The shown top-level window whose host another host is transient for, or null.
 WindowData* TransientParentOf(const WindowData* w) {
     auto& sys = Sys();

@@ -11,7 +11,6 @@
 #include "windowing/internal/GdiInternals.h"
 #include "windowing/internal/HostWidget.h"
 #include "windowing/internal/InputContext.h"
-#include "windowing/internal/PointerStacking.h"
 #include "windowing/internal/QueueWaker.h"
 #include "windowing/internal/ScrollBarParts.h"
 #include "windowing/internal/TimerTable.h"
@@ -51,8 +50,6 @@ WindowSystem::WindowSystem() {
     cursors = std::make_unique<CursorTable>();
     gdi = std::make_unique<GdiTable>();
     scrollTracking = std::make_unique<ScrollTracking>();
-    pointerStacking = MakePointerStacking();
-    if (pointerStacking) QCoreApplication::instance()->installNativeEventFilter(pointerStacking.get());
     InstallAccessibility();
 }
 

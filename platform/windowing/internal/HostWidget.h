@@ -9,8 +9,6 @@ struct WindowData;
 
 // What a top-level window of these styles asks of Qt and the window manager.
 Qt::WindowFlags HostFlagsFor(DWORD style, DWORD exStyle);
-// A framed tool window, dialog or stay-on-top window: one a compositor keeps above others.
-bool Owned(const WindowData* w);
 
 class HostWidget : public QWidget {
 public:

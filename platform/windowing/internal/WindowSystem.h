@@ -19,7 +19,6 @@
 #include "windowing/WindowApi.h"
 
 class HostWidget;
-class QAbstractNativeEventFilter;
 class QueueWaker;
 struct TimerTable;
 struct CaretState;
@@ -139,8 +138,6 @@ struct WindowSystem {
     std::unique_ptr<CursorTable> cursors;
     std::unique_ptr<GdiTable> gdi;
     std::unique_ptr<ScrollTracking> scrollTracking;
-    // On X: presses given to a window beneath a stay-on-top one (PointerStacking.cpp).
-    std::unique_ptr<QAbstractNativeEventFilter> pointerStacking;
     // Counts changes of where windows are and which of them show (LayoutChanged): what a
     // device context worked out about its window stays good while this stays the same.
     unsigned layoutGeneration = 0;
