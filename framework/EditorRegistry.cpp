@@ -1,5 +1,8 @@
 #include "framework/EditorRegistry.h"
 
+#include <functional>
+#include <unordered_map>
+
 #include "core/TextCase.h"
 #include "framework/ClassEditor.h"
 #include "framework/FloatEditor.h"
@@ -21,17 +24,54 @@ std::vector<ComponentEditorRec>& ComponentEditors() {
     return list;
 }
 
-// Equal type descriptions, equal type names (byte for byte), or a class type whose class
-// descends from the registered one.
-bool TypeMatches(PTypeInfo registered, PTypeInfo type) {
-    if (registered == type || registered->Name == type->Name) return true;
-    return registered->Kind == tkClass && type->Kind == tkClass && type->ClassType != nullptr &&
-           type->ClassType->InheritsFrom(registered->ClassType);
+// The registrations a property's type can match, so that a lookup tests only those. A type
+// matches a registration with the same description or the same name (equal descriptions have
+// equal names), or, for a class type, one registered for the class or an ancestor. Each list
+// keeps the registry's order, which is also the order of the records' addresses.
+struct TNamedRegistrations {
+    // The type's name when the list was made: a description that has been freed may leave its
+    // address to another type.
+    std::string TypeName;
+    std::vector<const TPropertyClassRec*> Records;
+    bool Filled = false;
+};
+
+struct TTypeIndex {
+    bool Built = false;
+    std::unordered_map<PTypeInfo, TNamedRegistrations> ByType;
+    std::vector<const TPropertyClassRec*> ClassTypes;
+};
+
+// Emptied by every change of the registry.
+TTypeIndex& Index() {
+    static TTypeIndex index;
+    if (!index.Built) {
+        index.ByType.clear();
+        index.ClassTypes.clear();
+        for (const TPropertyClassRec& r : PropertyEditors())
+            if (r.PropertyTypeInfo->Kind == tkClass) index.ClassTypes.push_back(&r);
+        index.Built = true;
+    }
+    return index;
 }
 
-bool Matches(const TPropertyClassRec& r, PPropInfo prop, const TPersistent* instance) {
-    return TypeMatches(r.PropertyTypeInfo, prop->PropType) &&
-           (r.ComponentClassFilter == nullptr || instance->ClassType()->InheritsFrom(r.ComponentClassFilter)) &&
+// The registrations whose type has the name of `type`.
+const std::vector<const TPropertyClassRec*>& RegisteredByName(TTypeIndex& index, PTypeInfo type) {
+    TNamedRegistrations& entry = index.ByType[type];
+    if (entry.Filled && entry.TypeName == type->Name) return entry.Records;
+    entry.Filled = true;
+    entry.TypeName = type->Name;
+    entry.Records.clear();
+    for (const TPropertyClassRec& r : PropertyEditors())
+        if (r.PropertyTypeInfo->Name == type->Name) entry.Records.push_back(&r);
+    return entry.Records;
+}
+
+void RegistryChanged() { Index().Built = false; }
+
+// The component class and name conditions; the type is matched by the index.
+bool FiltersMatch(const TPropertyClassRec& r, PPropInfo prop, const TPersistent* instance) {
+    return (r.ComponentClassFilter == nullptr || instance->ClassType()->InheritsFrom(r.ComponentClassFilter)) &&
            (r.PropertyNameFilter.empty() || SameText(r.PropertyNameFilter, prop->Name));
 }
 
@@ -54,6 +94,7 @@ void RegisterPropertyEditor(PTypeInfo propertyType, const TClass* componentClass
     rec.EditorClass = editorClass;
     auto& list = PropertyEditors();
     list.insert(list.begin(), std::move(rec));
+    RegistryChanged();
 }
 
 void RegisterComponentEditor(const TClass* componentClass, TComponentEditorClass editorClass) {
@@ -64,6 +105,7 @@ void RegisterComponentEditor(const TClass* componentClass, TComponentEditorClass
 void ClearEditorRegistries() {
     PropertyEditors().clear();
     ComponentEditors().clear();
+    RegistryChanged();
 }
 
 const std::array<TPropertyEditorClass, 16>& DefaultEditorClasses() {
@@ -89,14 +131,27 @@ const std::array<TPropertyEditorClass, 16>& DefaultEditorClasses() {
 }
 
 TPropertyEditorClass FindEditorClass(PPropInfo prop, const TPersistent* instance) {
+    static const std::vector<const TPropertyClassRec*> none;
+    TTypeIndex& index = Index();
+    const PTypeInfo type = prop->PropType;
+    const auto& byName = RegisteredByName(index, type);
+    const auto& byClass = type->Kind == tkClass && type->ClassType != nullptr ? index.ClassTypes : none;
+    // Both lists walked together in registry order, the most recent first.
     const TPropertyClassRec* best = nullptr;
-    for (const TPropertyClassRec& r : PropertyEditors()) {
-        if (!Matches(r, prop, instance)) continue;
+    for (size_t i = 0, j = 0; i < byName.size() || j < byClass.size();) {
+        const TPropertyClassRec* r = nullptr;
+        if (j == byClass.size() || (i < byName.size() && std::less<>()(byName[i], byClass[j]))) {
+            r = byName[i++];
+        } else {
+            r = byClass[j++];
+            if (!type->ClassType->InheritsFrom(r->PropertyTypeInfo->ClassType)) continue;
+        }
+        if (!FiltersMatch(*r, prop, instance)) continue;
         // An older registration wins only by being more specific.
-        if (best == nullptr || (best->ComponentClassFilter == nullptr && r.ComponentClassFilter != nullptr) ||
-            (best->PropertyNameFilter.empty() && !r.PropertyNameFilter.empty()))
-            best = &r;
+        if (best == nullptr || (best->ComponentClassFilter == nullptr && r->ComponentClassFilter != nullptr) ||
+            (best->PropertyNameFilter.empty() && !r->PropertyNameFilter.empty()))
+            best = r;
     }
     if (best != nullptr) return best->EditorClass;
-    return DefaultEditorClasses()[prop->PropType->Kind];
+    return DefaultEditorClasses()[type->Kind];
 }

@@ -18,11 +18,26 @@ TPropertyEditorClass TPropertyEditor::StaticEditorClass() {
 }
 
 TPropertyEditor::TPropertyEditor(TFormDesigner* designer, int instanceCount)
-    : TPropertyEditor(designer, std::make_shared<TInstProp[]>(static_cast<size_t>(std::max(instanceCount, 0))),
-                      instanceCount) {}
+    : FDesigner(designer), FEntries(&FOwnEntry), FInstanceCount(instanceCount) {
+    if (instanceCount == 1) return;
+    FInstances = std::make_shared<TInstProp[]>(static_cast<size_t>(std::max(instanceCount, 0)));
+    FEntries = FInstances.get();
+}
 
 TPropertyEditor::TPropertyEditor(TFormDesigner* designer, TInstances instances, int instanceCount)
-    : FDesigner(designer), FInstances(std::move(instances)), FInstanceCount(instanceCount) {}
+    : FDesigner(designer),
+      FInstances(std::move(instances)),
+      FEntries(FInstances.get()),
+      FInstanceCount(instanceCount) {}
+
+const TInstances& TPropertyEditor::Instances() const {
+    if (FEntries == &FOwnEntry) {
+        FInstances = std::make_shared<TInstProp[]>(1);
+        FInstances[0] = FOwnEntry;
+        FEntries = FInstances.get();
+    }
+    return FInstances;
+}
 
 void TPropertyEditor::Activate() {}
 
@@ -59,7 +74,7 @@ void TPropertyEditor::Initialize() {}
 void TPropertyEditor::SetValue(const std::string&) {}
 
 void TPropertyEditor::SetInstanceEntry(int index, TPersistent* instance, PPropInfo prop) {
-    FInstances[CheckedIndex(index)] = TInstProp{instance, prop};
+    FEntries[CheckedIndex(index)] = TInstProp{instance, prop};
 }
 
 size_t TPropertyEditor::CheckedIndex(int index) const {

@@ -41,7 +41,8 @@ struct TInstProp {
     PPropInfo PropDescriptor = nullptr;
 };
 // The instance entries of an editor, one allocation for the lot. Shared, because set element
-// editors use the entries of the set editor that made them and may outlive it.
+// editors use the entries of the set editor that made them and may outlive it. An editor of
+// one object keeps its entry in itself until another editor asks to share it.
 using TInstances = std::shared_ptr<TInstProp[]>;
 
 class TPropertyEditor;
@@ -127,7 +128,8 @@ public:
 protected:
     // An editor that works on the entries of another editor.
     TPropertyEditor(TFormDesigner* designer, TInstances instances, int instanceCount);
-    const TInstances& Instances() const { return FInstances; }
+    // The entries to share, moved out of the editor on the first call.
+    const TInstances& Instances() const;
 
     // Whether `read` (of an entry index) gives every entry what it gives entry 0.
     template <class Read>
@@ -146,14 +148,15 @@ protected:
     }
 
 private:
-    std::span<TInstProp> Entries() const {
-        return {FInstances.get(), static_cast<size_t>(std::max(FInstanceCount, 0))};
-    }
+    std::span<TInstProp> Entries() const { return {FEntries, static_cast<size_t>(std::max(FInstanceCount, 0))}; }
     // `index` as an array index; throws std::out_of_range outside the entries.
     size_t CheckedIndex(int index) const;
-    const TInstProp& Entry(int index) const { return FInstances[CheckedIndex(index)]; }
+    const TInstProp& Entry(int index) const { return FEntries[CheckedIndex(index)]; }
 
     TFormDesigner* FDesigner;
-    TInstances FInstances;
+    // FEntries points at FOwnEntry or into FInstances.
+    mutable TInstances FInstances;
+    mutable TInstProp FOwnEntry;
+    mutable TInstProp* FEntries;
     int FInstanceCount;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Lists.h"
 #include "core/TextCase.h"
+#include "graphics/PixelBuffer.h"
 #include "windowing/Windows.h"
 
 namespace {
@@ -78,35 +79,44 @@ void TImageList::Clear() {
     FScaled.clear();
 }
 
-int TImageList::AddWith(const TBitmap& image, const std::function<bool(int x, int y)>& transparent) {
-    const int left = FCount * FWidth;
-    FImages->SetSize(left + FWidth, FHeight);
-    FMasks->SetSize(left + FWidth, FHeight);
-    TCanvas& source = image.Canvas();
+int TImageList::AddWith(const TBitmap& image,
+                        const std::function<bool(const TPixelBuffer& pixels, int x, int y)>& transparent) {
+    // The new cell is made in memory and copied into the strips whole.
+    const TPixelBuffer source = ReadBitmapPixels(image.Handle());
+    TPixelBuffer picture(FWidth, FHeight);
+    TPixelBuffer mask(FWidth, FHeight);
     for (int y = 0; y < FHeight; ++y)
         for (int x = 0; x < FWidth; ++x) {
-            const bool inside = x < image.GetWidth() && y < image.GetHeight();
-            const bool clear = !inside || transparent(x, y);
-            FImages->Canvas().SetPixel(left + x, y, clear ? clBlack : source.GetPixel(x, y));
-            FMasks->Canvas().SetPixel(left + x, y, clear ? clWhite : clBlack);
+            const bool inside = x < source.Width && y < source.Height;
+            const bool clear = !inside || transparent(source, x, y);
+            picture.At(x, y) = clear ? 0xFF000000u : source.At(x, y);
+            mask.At(x, y) = clear ? 0xFFFFFFFFu : 0xFF000000u;
         }
+    const int left = FCount * FWidth;
+    const RECT cell{left, 0, left + FWidth, FHeight};
+    const RECT whole{0, 0, FWidth, FHeight};
+    FImages->SetSize(left + FWidth, FHeight);
+    FMasks->SetSize(left + FWidth, FHeight);
+    StretchPixels(FImages->Canvas().GetHandle(), cell, picture, whole, false, SRCCOPY);
+    StretchPixels(FMasks->Canvas().GetHandle(), cell, mask, whole, false, SRCCOPY);
     FPainted.emplace_back();
     return FCount++;
 }
 
 int TImageList::Add(const TBitmap& image, const TBitmap* mask) {
-    if (mask == nullptr) return AddWith(image, [](int, int) { return false; });
-    TCanvas& maskCanvas = mask->Canvas();
-    return AddWith(image, [&](int x, int y) {
-        return x < mask->GetWidth() && y < mask->GetHeight() &&
-               ColorToRGB(maskCanvas.GetPixel(x, y)) == RGB(255, 255, 255);
+    if (mask == nullptr) return AddWith(image, [](const TPixelBuffer&, int, int) { return false; });
+    const TPixelBuffer maskPixels = ReadBitmapPixels(mask->Handle());
+    return AddWith(image, [&](const TPixelBuffer&, int x, int y) {
+        return x < maskPixels.Width && y < maskPixels.Height && (maskPixels.At(x, y) & 0xFFFFFFu) == 0xFFFFFFu;
     });
 }
 
 int TImageList::AddMasked(const TBitmap& image, TColor maskColor) {
     const COLORREF key = ColorToRGB(maskColor);
-    TCanvas& canvas = image.Canvas();
-    return AddWith(image, [&](int x, int y) { return ColorToRGB(canvas.GetPixel(x, y)) == key; });
+    return AddWith(image, [key](const TPixelBuffer& pixels, int x, int y) {
+        const uint32_t pixel = pixels.At(x, y);
+        return RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF) == key;
+    });
 }
 
 int TImageList::AddPainted(TImagePainter paint, TColor maskColor) {

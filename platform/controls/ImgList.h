@@ -17,6 +17,7 @@
 
 #include "core/Component.h"
 #include "graphics/Bitmap.h"
+#include "graphics/PixelBuffer.h"
 
 class TImageList : public TComponent {
     OI_DECLARE_CLASS(TImageList)
@@ -53,7 +54,8 @@ private:
     struct TScaledImage;
 
     void SetSize(int width, int height);
-    int AddWith(const TBitmap& image, const std::function<bool(int x, int y)>& transparent);
+    // `transparent` is asked for each pixel inside `image`, given the image's pixels.
+    int AddWith(const TBitmap& image, const std::function<bool(const TPixelBuffer& pixels, int x, int y)>& transparent);
     void AddStrip(const std::string& resource, bool masked);
     const TScaledImage& ScaledImage(int index, double scale) const;
 

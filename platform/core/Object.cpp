@@ -8,6 +8,9 @@
 #include "core/TextCase.h"
 
 TClass::TClass(std::string name, const TClass* parent, bool hasTypeInfo) : FName(std::move(name)), FParent(parent) {
+    if (parent != nullptr) FAncestors = parent->FAncestors;
+    FDepth = FAncestors.size();
+    FAncestors.push_back(this);
     if (hasTypeInfo) {
         FTypeInfo = std::make_unique<TTypeInfo>();
         FTypeInfo->Kind = tkClass;
@@ -17,12 +20,6 @@ TClass::TClass(std::string name, const TClass* parent, bool hasTypeInfo) : FName
 }
 
 TClass::~TClass() = default;
-
-bool TClass::InheritsFrom(const TClass* other) const {
-    for (const TClass* c = this; c != nullptr; c = c->FParent)
-        if (c == other) return true;
-    return false;
-}
 
 void TClass::AddProperty(std::unique_ptr<TPropInfo> prop) { FOwnProps.push_back(std::move(prop)); }
 

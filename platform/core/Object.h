@@ -36,7 +36,9 @@ public:
     const std::string& ClassName() const { return FName; }
     const TClass* ClassParent() const { return FParent; }
     // A class inherits from itself.
-    bool InheritsFrom(const TClass* other) const;
+    bool InheritsFrom(const TClass* other) const {
+        return other != nullptr && other->FDepth < FAncestors.size() && FAncestors[other->FDepth] == other;
+    }
     // The type description of the class; null for a class without type information.
     PTypeInfo ClassInfo() const { return FTypeInfo.get(); }
     // Creates an instance (owned by `owner` when it is a component); null when the class
@@ -69,6 +71,10 @@ public:
 private:
     std::string FName;
     const TClass* FParent;
+    // This class and its ancestors, the root first: a class's ancestor at depth d (the number
+    // of classes above it) is FAncestors[d], so a test of descent is one comparison.
+    std::vector<const TClass*> FAncestors;
+    size_t FDepth = 0;
     std::unique_ptr<TTypeInfo> FTypeInfo;
     TFactory FFactory = nullptr;
     std::vector<std::unique_ptr<TPropInfo>> FOwnProps;

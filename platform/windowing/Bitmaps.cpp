@@ -25,20 +25,27 @@ void SetLogicalPixel(BitmapObject& b, int x, int y, QRgb value) {
         for (int px = block.left(); px <= block.right(); ++px) b.image.setPixel(px, py, value);
 }
 
+// The logical pixel (x, y) of `row` in the layout of GetBitmapBits.
+QRgb BitsPixel(const BYTE* row, int bitsPerPixel, int x) {
+    if (bitsPerPixel == 1) return (row[x / 8] & (0x80 >> (x % 8))) ? 0xFFFFFFFFu : 0xFF000000u;
+    const BYTE* p = row + x * (bitsPerPixel / 8);
+    return qRgb(p[2], p[1], p[0]);
+}
+
 void ReadBits(BitmapObject& b, int bitsPerPixel, const BYTE* bits) {
     const QSize size = LogicalSize(b);
     const int rowBytes = RowBytes(size.width(), bitsPerPixel);
+    const bool unit = IsUnitScale(b.scale);
     for (int y = 0; y < size.height(); ++y) {
         const BYTE* row = bits + std::size_t(y) * std::size_t(rowBytes);
+        // At one image pixel per logical pixel a row is written straight into the image.
+        QRgb* line = unit ? reinterpret_cast<QRgb*>(b.image.scanLine(y)) : nullptr;
         for (int x = 0; x < size.width(); ++x) {
-            QRgb value;
-            if (bitsPerPixel == 1) {
-                value = (row[x / 8] & (0x80 >> (x % 8))) ? 0xFFFFFFFFu : 0xFF000000u;
-            } else {
-                const BYTE* p = row + x * (bitsPerPixel / 8);
-                value = qRgb(p[2], p[1], p[0]);
-            }
-            SetLogicalPixel(b, x, y, value);
+            const QRgb value = BitsPixel(row, bitsPerPixel, x);
+            if (line != nullptr)
+                line[x] = value;
+            else
+                SetLogicalPixel(b, x, y, value);
         }
     }
 }
@@ -47,11 +54,13 @@ void WriteBits(const BitmapObject& b, BYTE* bits) {
     const int bitsPerPixel = b.mono ? 1 : 32;
     const QSize size = LogicalSize(b);
     const int rowBytes = RowBytes(size.width(), bitsPerPixel);
+    const bool unit = IsUnitScale(b.scale);
     for (int y = 0; y < size.height(); ++y) {
         BYTE* row = bits + std::size_t(y) * std::size_t(rowBytes);
         std::memset(row, 0, std::size_t(rowBytes));
+        const QRgb* line = unit ? reinterpret_cast<const QRgb*>(b.image.constScanLine(y)) : nullptr;
         for (int x = 0; x < size.width(); ++x) {
-            const QRgb pixel = LogicalPixel(b, x, y);
+            const QRgb pixel = line != nullptr ? line[x] : LogicalPixel(b, x, y);
             if (b.mono) {
                 if (pixel & 0x00FFFFFF) row[x / 8] = BYTE(row[x / 8] | (0x80 >> (x % 8)));
             } else {

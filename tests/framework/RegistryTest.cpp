@@ -73,6 +73,54 @@ TEST_F(RegistryTest, TypesMatchByIdentityOrExactName) {
     EXPECT_EQ(Lookup(sample, "Twin"), "TIntegerProperty");
 }
 
+// A match by a class's descent and one by name are of equal specificity, so the more recent
+// of the two wins whichever way it matches.
+TEST_F(RegistryTest, DescentAndNameMatchesKeepRegistryOrder) {
+    static const TTypeInfo named = [] {
+        TTypeInfo t;
+        t.Kind = tkClass;
+        t.Name = "TFancyGadget";
+        return t;
+    }();
+    TPropInfo prop;
+    prop.Name = "Thing";
+    prop.PropType = TFancyGadget::StaticClass().ClassInfo();
+    TSample sample(nullptr);
+    for (const bool nameNewer : {false, true}) {
+        ClearEditorRegistries();
+        const auto byDescent = [] {
+            RegisterPropertyEditor(TGadget::StaticClass().ClassInfo(), nullptr, "", TEditorA::StaticEditorClass());
+        };
+        const auto byName = [] { RegisterPropertyEditor(&named, nullptr, "", TEditorB::StaticEditorClass()); };
+        if (nameNewer) {
+            byDescent();
+            byName();
+        } else {
+            byName();
+            byDescent();
+        }
+        EXPECT_EQ(FindEditorClass(&prop, &sample),
+                  nameNewer ? TEditorB::StaticEditorClass() : TEditorA::StaticEditorClass())
+            << "name registered last: " << nameNewer;
+    }
+}
+
+// A description looked up once and then given another name (as when a freed description's
+// place is taken by a new one) is matched by its new name.
+TEST_F(RegistryTest, LookupFollowsADescriptionsCurrentName) {
+    RegisterPropertyEditor(TypeInfo_TPercent(), nullptr, "", TEditorA::StaticEditorClass());
+    TTypeInfo type = MakeOrdinalType(tkInteger, "TPercent", otSLong, 0, 100);
+    TPropInfo prop;
+    prop.Name = "Level";
+    prop.PropType = &type;
+    TSample sample(nullptr);
+    EXPECT_EQ(FindEditorClass(&prop, &sample), TEditorA::StaticEditorClass());
+    type.Name = "TLevel";
+    EXPECT_EQ(FindEditorClass(&prop, &sample), TIntegerProperty::StaticEditorClass());
+    type.Name = "TPercent";
+    EXPECT_EQ(FindEditorClass(&prop, &sample), TEditorA::StaticEditorClass());
+}
+
 TEST_F(RegistryTest, DefaultsByKind) {
     const std::pair<TTypeKind, const char*> table[] = {{tkUnknown, "none"},
                                                        {tkInteger, "TIntegerProperty"},

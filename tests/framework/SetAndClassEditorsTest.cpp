@@ -95,6 +95,21 @@ TEST_F(SetAndClassEditorsTest, ElementEditorsOutliveTheirSetEditor) {
     EXPECT_EQ(sample.Letters, (TLetters{leB, leC}));
 }
 
+// The element editors share the set editor's entry: one set anew after they were made is
+// theirs too.
+TEST_F(SetAndClassEditorsTest, ElementEditorsShareTheSetEditorsEntry) {
+    TSample first(nullptr);
+    TSample second(nullptr);
+    first.Letters = {leA};
+    second.Letters = {leB};
+    auto set = EditorOf({&first}, "Letters");
+    TEditors elements = SubEditors(*set);
+    EXPECT_EQ(Values(elements), (Texts{"true", "false", "false"}));
+    set->SetInstanceEntry(0, &second, GetPropInfo(&second, "Letters"));
+    EXPECT_EQ(Values(elements), (Texts{"false", "true", "false"}));
+    EXPECT_EQ(Values(SubEditors(*set)), (Texts{"false", "true", "false"}));
+}
+
 TEST_F(SetAndClassEditorsTest, ClassValueTextIsTheDeclaredType) {
     TSample sample(nullptr);
     auto editor = EditorOf({&sample}, "Gadget");
