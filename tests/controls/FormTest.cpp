@@ -132,6 +132,44 @@ TEST(Form, CloseActions) {
     UiDriver::ProcessMessages();
 }
 
+// What a form's border style asks of the window manager: its kind of window, its title bar's
+// buttons (tool windows and dialogs have a close button alone) and, without a sizing border,
+// one size only, which is what keeps window managers from offering to maximise it.
+TEST(Form, BorderStylesAskTheWindowManagerForTheirButtonsAndSizing) {
+    struct Case {
+        const char* style;
+        Qt::WindowType type;
+        bool minimize, maximize, resizable;
+    };
+    const Case cases[] = {
+        {"bsSizeToolWin", Qt::Tool, false, false, true}, {"bsToolWindow", Qt::Tool, false, false, false},
+        {"bsDialog", Qt::Dialog, false, false, false},   {"bsSingle", Qt::Window, true, false, false},
+        {"bsSizeable", Qt::Window, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        const std::string layout = std::string("object TestForm: TTestForm\n  BorderStyle = ") + c.style +
+                                   "\n  Caption = '" + c.style + "'\n  ClientWidth = 200\n  ClientHeight = 100\nend\n";
+        TTestForm form(nullptr, layout.c_str());
+        form.Show();
+        UiDriver::ProcessMessages();
+        QWidget* host = HostOf(form);
+        ASSERT_NE(host, nullptr);
+        const Qt::WindowFlags flags = host->windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, c.type);
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimize);
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximize);
+        EXPECT_EQ(host->minimumSize() != host->maximumSize(), c.resizable)
+            << host->minimumSize().width() << "x" << host->minimumSize().height();
+        if (!c.resizable) {
+            EXPECT_EQ(host->maximumSize(), host->size());
+        }
+    }
+    // The hosts of the forms go once the loop runs again.
+    UiDriver::ProcessMessages();
+}
+
 TEST(Application, EscapingExceptionsGoToTheHandlerAndTheLoopGoesOn) {
     TTestForm form(nullptr, kDialog);
     form.Show();

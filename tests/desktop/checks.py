@@ -25,10 +25,20 @@ PICTURE_EDITOR = "Picture Editor"
 # (10, 7) holds Load, Save and Clear).
 PICTURE_EDITOR_CLIENT = (357, 306)
 PICTURE_BUTTONS = [("Load", (20, 264, 75, 23)), ("Save", (100, 264, 75, 23)), ("Clear", (180, 264, 75, 23))]
-# The window managers that take a tool window's and a fixed dialog's hints for what the user
-# may do with them (openbox keeps minimising and maximising whatever the hints say, KWin
-# decides them by the window's type).
-HONOURS_ACTION_HINTS = {"mutter"}
+# The actions each window manager leaves out for a tool window (the inspector, which can be
+# resized), the same shown again once the main window is there, and a fixed dialog (the
+# picture editor); each always offers closing. mutter takes the hints: close only. KWin
+# maximises whatever can be resized and minimises a dialog, and a tool window that was shown
+# while no main window of the program was (the inspector at start-up). openbox minimises
+# whatever is not a toolbar or menu and maximises whatever can be resized. Neither reads those
+# parts of the hints.
+MAXIMIZE = {"MAXIMIZE_HORZ", "MAXIMIZE_VERT"}
+CLOSE_ONLY = {"MINIMIZE"} | MAXIMIZE
+LEFT_OUT = {
+    "mutter": {"tool": CLOSE_ONLY, "tool shown again": CLOSE_ONLY, "dialog": CLOSE_ONLY},
+    "kwin_x11": {"tool": set(), "tool shown again": {"MINIMIZE"}, "dialog": MAXIMIZE},
+    "openbox": {"tool": set(), "tool shown again": set(), "dialog": MAXIMIZE},
+}
 
 WHITE, FACE, GRID_LINE, BLACK, HIGHLIGHT = (255, 255, 255), (192, 192, 192), (128, 128, 128), (0, 0, 0), (0, 0, 128)
 FULL_SCREEN = (0, 0, SCREEN[0] - 1, SCREEN[1] - 1)
@@ -75,6 +85,21 @@ def editor_and_button(shot, area, exclude=None):
     return cell, None
 
 
+def actions_left_out(c, win, what, kind):
+    """The window manager offers closing the window, and none of the actions it leaves out
+    for a window of its kind."""
+    left_out = LEFT_OUT[c.s.kind][kind]
+    # A window manager sets the actions as it maps the window, and may set them again soon after.
+    right = lambda: "CLOSE" in (actions := c.s.allowed_actions(win)) and not actions & left_out
+    try:
+        wait_for(right, 2, "the window manager's actions")
+    except AssertionError:
+        pass
+    actions = c.s.allowed_actions(win)
+    c.check(f"{what} can be closed" + (f" and offers no {', '.join(sorted(left_out))}" if left_out else ""),
+            "CLOSE" in actions and not actions & left_out, f"{sorted(actions)}")
+
+
 def startup_activation_settles(c, form, inspector):
     """At start-up the main window ends up active, after at most one change among the
     program's windows (the inspector, shown first, may be active before it)."""
@@ -112,10 +137,7 @@ def x11_checks(c):
     state = s.property(inspector, "_NET_WM_STATE") + s.property(inspector, "_NET_WM_WINDOW_TYPE")
     c.check("inspector is a utility window above the others",
             "_NET_WM_STATE_ABOVE" in state and "_NET_WM_WINDOW_TYPE_UTILITY" in state, state)
-    if s.kind in HONOURS_ACTION_HINTS:
-        actions = s.allowed_actions(inspector)
-        c.check("no minimise or maximise action on the inspector, a tool window",
-                "CLOSE" in actions and not actions & {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}, f"{actions}")
+    actions_left_out(c, inspector, "the inspector, a tool window,", "tool")
     client = s.client_rect(inspector)
     shot = s.screenshot("start")
     c.check("inspector starts empty", shot.dark(c.grid_area(client)) == 0)
@@ -162,6 +184,7 @@ def x11_checks(c):
     back = s.window("TButton", timeout=5)
     c.check("a click after closing the inspector brings it back in the same place",
             s.outer_rect(back) == (ix, iy, iw, ih), f"{s.outer_rect(back)}")
+    actions_left_out(c, back, "the inspector shown again", "tool shown again")
 
 
 def list_under(shot, cell, button):
@@ -217,10 +240,7 @@ def picture_editor_checks(c, fx, fy, client):
     hints = s.property(dialog, "WM_NORMAL_HINTS")
     sizes = [line.split(":")[1].strip() for line in hints.splitlines() if "program specified m" in line]
     c.check("the picture editor cannot be resized", len(sizes) == 2 and sizes[0] == sizes[1], hints)
-    if s.kind in HONOURS_ACTION_HINTS:
-        actions = s.allowed_actions(dialog)
-        c.check("no minimise or maximise action on the picture editor, a fixed dialog",
-                "CLOSE" in actions and not actions & {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}, f"{actions}")
+    actions_left_out(c, dialog, "the picture editor, a fixed dialog,", "dialog")
     picture_buttons_work(c, dialog)
     s.key("Escape")
     wait_for(lambda: not s.x("xdotool", "search", "--onlyvisible", "--name", PICTURE_EDITOR, check=False).strip(),
