@@ -1,6 +1,5 @@
 #include "framework/ClassEditor.h"
 
-#include "core/Format.h"
 #include "framework/Enumeration.h"
 
 TPropertyAttributes TClassProperty::GetAttributes() { return {paSubProperties, paMultiSelect, paReadOnly}; }
@@ -11,4 +10,4 @@ void TClassProperty::GetProperties(const TEditorProc& proc) {
     EnumerateCommonProperties(&referenced, tkProperties, Designer(), proc);
 }
 
-std::string TClassProperty::GetValue() { return Format("(%s)", GetPropType()->Name); }
+std::string TClassProperty::GetValue() { return "(" + GetPropType()->Name + ")"; }

@@ -95,8 +95,9 @@ void TObjectInspector::SetSelections(std::unique_ptr<TComponentList> list) {
     }
     if (accept) {
         ShowInspector();
-        PropGrid->ShowEditor();
-        MethodGrid->ShowEditor();
+        // A grid that is not on show loads its editor when its page brings it (PageShown).
+        for (TPropGrid* grid : {PropGrid, static_cast<TPropGrid*>(MethodGrid)})
+            if (grid->GetVisible()) grid->ShowEditor();
     } else {
         Hide();
     }

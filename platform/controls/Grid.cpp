@@ -410,6 +410,8 @@ void TCustomGrid::Paint() {
     }
 }
 
+void TCustomGrid::EraseBackground(HDC) {}
+
 void TCustomGrid::PaintCell(int col, int row, const RECT& rect) {
     TGridDrawState state;
     const bool fixed = col < FFixedCols || row < FFixedRows;

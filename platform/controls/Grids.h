@@ -142,6 +142,8 @@ protected:
     virtual void WMWindowPosChanged(TMessage& message);
 
     void Paint() override;
+    // Nothing: Paint fills the whole client area before it draws the cells.
+    void EraseBackground(HDC dc) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,4 +162,21 @@ TEST_F(Rows, ListFreesItsRowsInIndexOrderAndChecksIndices) {
         list.Add(std::make_unique<TLoggedRow>(std::move(RowOf(&sample, "Plain")->Editor), log));
     }
     EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(Rows, SortingByKeyOrdersEveryRowOnce) {
+    // Keys as dense as a class's declaration indices, and keys too far apart to count into place.
+    const std::vector<std::vector<int>> cases = {
+        {4, 0, 3, 1, 2}, {12, 10, 11}, {-5, 7, -2}, {7}, {1000000, -1000000, 0, 5}, {2147483647, -2147483647 - 1, 1}};
+    for (const auto& keys : cases) {
+        TPropList list;
+        for (const int key : keys)
+            list.Add(
+                std::make_unique<TPropObject>(nullptr, std::to_string(key), std::make_unique<TCountingEditor>("")));
+        list.SortByKey([](const TPropObject& row) { return std::stoi(row.Name); });
+        std::vector<int> sorted = keys;
+        std::sort(sorted.begin(), sorted.end());
+        ASSERT_EQ(list.Count(), static_cast<int>(keys.size()));
+        for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.Items(i)->Name, std::to_string(sorted[i]));
+    }
 }
