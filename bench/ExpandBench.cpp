@@ -27,9 +27,6 @@ void Expand1000(benchmark::State& state) {
     Inspect(large, &largeObject);
     TPropObject* smallRow = ItemsRow(*small.PropGrid);
     TPropObject* largeRow = ItemsRow(*large.PropGrid);
-    // Built once, when a row first opens; the figure is opening and closing rows that are there.
-    for (TPropObject* row : {smallRow, largeRow})
-        if (row != nullptr) row->BuildSubRows();
     // The generated objects' own Name and Tag come with the sub-rows.
     if (smallRow == nullptr || largeRow == nullptr || smallRow->SubRows.Count() < 100 ||
         largeRow->SubRows.Count() < 1000) {

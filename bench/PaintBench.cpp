@@ -33,7 +33,7 @@ std::vector<TCellPicture> PicturesOf(TObjectInspector& inspector, TPropGrid& gri
         name.TextRect = name.Rect;
         name.TextRect.left += item->Indent + 2;
         const SIZE image = inspector.PropImageSize();
-        if (item->HasSubRows()) {
+        if (item->SubRows.Count() > 0) {
             name.Images = inspector.PropImages;
             name.ImageIndex = item->Expanded ? 1 : 0;
             name.ImageAt = {name.TextRect.left, (name.Rect.top + name.Rect.bottom - image.cy) / 2};

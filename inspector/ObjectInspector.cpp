@@ -95,9 +95,8 @@ void TObjectInspector::SetSelections(std::unique_ptr<TComponentList> list) {
     }
     if (accept) {
         ShowInspector();
-        // A grid that is not on show loads its editor when its page brings it (PageShown).
-        for (TPropGrid* grid : {PropGrid, static_cast<TPropGrid*>(MethodGrid)})
-            if (grid->GetVisible()) grid->ShowEditor();
+        PropGrid->ShowEditor();
+        MethodGrid->ShowEditor();
     } else {
         Hide();
     }
@@ -118,25 +117,11 @@ void TObjectInspector::AddEditorRow(const TRowBuild& build, std::unique_ptr<TPro
     bool accept = true;
     OnFilterProperty(component, editor.get(), text, accept);
     if (!accept) return;
+    TPropertyEditor* kept = editor.get();
     TPropObject* row = CreateRow(build, text, std::move(editor));
-    // Most rows are never opened: their sub-rows are built when one is.
-    if (row->Editor->GetAttributes().Contains(paSubProperties)) row->DeferSubRows(build.RowClass);
-}
-
-void TObjectInspector::AddSubRows(TPropObject& row, TPropObjectClass rowClass) {
-    const TRowBuild below{row.Grid, rowClass, &row};
-    row.Editor->GetProperties(
-        [this, &below](std::unique_ptr<TPropertyEditor> sub) { AddEditorRow(below, std::move(sub)); });
-}
-
-bool TObjectInspector::YieldsSubRows(TPropObject& row) {
-    bool yielded = false;
-    try {
-        row.Editor->GetProperties([&yielded](std::unique_ptr<TPropertyEditor>) { yielded = true; });
-    } catch (const std::exception&) {
-        return true;
-    }
-    return yielded;
+    if (!kept->GetAttributes().Contains(paSubProperties)) return;
+    const TRowBuild below{build.Grid, build.RowClass, row};
+    kept->GetProperties([this, &below](std::unique_ptr<TPropertyEditor> sub) { AddEditorRow(below, std::move(sub)); });
 }
 
 TPropObject* TObjectInspector::CreateRow(const TRowBuild& build, const std::string& name,
@@ -250,7 +235,7 @@ void TObjectInspector::DrawGridCell(TObject* sender, int col, int row, const REC
         r.left += item->Indent + 2;
         r.right -= 2;
         const SIZE image = PropImageSize();
-        if (item->HasSubRows())
+        if (item->SubRows.Count() > 0)
             PropImages->Draw(canvas, r.left, (r.top + r.bottom - image.cy) / 2, item->Expanded ? 1 : 0);
         r.left += image.cx + 2;
         DrawCellText(canvas, item->Name, r);

@@ -43,13 +43,6 @@ public:
     // The designer's report of a change.
     void DesignerModified();
 
-    // Builds the sub-rows of `row`, of class `rowClass`, from its editor's sub-properties, as
-    // an inspection builds top-level rows.
-    void AddSubRows(TPropObject& row, TPropObjectClass rowClass);
-    // Whether the editor of `row` yields a sub-property, building no row; the filter is not
-    // asked. An editor that raises is taken to yield some: opening the row shows the error.
-    bool YieldsSubRows(TPropObject& row);
-
     // Draws one cell of either grid.
     void DrawGridCell(TObject* sender, int col, int row, const RECT& rect, TGridDrawState state);
     SIZE PropImageSize() const;

@@ -218,7 +218,7 @@ bool TPropGrid::RowKey(WORD key, TShiftState shift) {
     TPropObject* row = CurrentRowObject();
     if (row == nullptr) return false;
     const bool ctrl = shift.Contains(ssCtrl);
-    if (ctrl && (key == VK_RIGHT || key == VK_LEFT) && row->HasSubRows()) {
+    if (ctrl && (key == VK_RIGHT || key == VK_LEFT) && row->SubRows.Count() > 0) {
         // The edited text goes first: rows above it may come and go.
         CommitEditedText();
         row->SetExpanded(key == VK_RIGHT);

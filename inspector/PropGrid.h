@@ -63,8 +63,6 @@ public:
     void DrawSizingLine(int x);
     void EndSizing();
 
-    // The window that made the grid, which builds its rows.
-    TObjectInspector& Inspector() const { return *FInspector; }
     // The top-level rows, which the grid owns; the inspector adds them while it builds rows.
     const TPropList& Rows() const { return FRows; }
     void AddRow(std::unique_ptr<TPropObject> row);

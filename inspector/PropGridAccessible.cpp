@@ -17,8 +17,8 @@ HWND ShownEditor(TPropGrid& grid) {
 }
 
 // What the description of the node that stands for a row tells: whether it is open.
-std::string OpenState(TPropObject& row) {
-    if (!row.HasSubRows()) return {};
+std::string OpenState(const TPropObject& row) {
+    if (row.SubRows.Count() == 0) return {};
     return row.Expanded ? "expanded" : "collapsed";
 }
 
@@ -51,7 +51,7 @@ public:
             info.name = item->Name;
             // Top-level rows are at level 1.
             info.level = item->Indent / TPropObject::IndentStep + 1;
-            if (item->HasSubRows()) {
+            if (item->SubRows.Count() > 0) {
                 info.state |= STATE_SYSTEM_EXPANDABLE | (item->Expanded ? STATE_SYSTEM_EXPANDED : 0);
                 info.actions |= ActionBit(item->Expanded ? AccessibleAction::Collapse : AccessibleAction::Expand);
             }
@@ -142,7 +142,7 @@ void AnnounceRowAgain(TPropGrid& grid) {
 
 void TPropInplaceEditor::DescribeAccessible(AccessibleInfo& info) const {
     TInplaceEdit::DescribeAccessible(info);
-    TPropObject* row = RowObject();
+    const TPropObject* row = RowObject();
     if (row == nullptr) return;
     info.name = row->Name;
     info.description = info.value.empty() ? "empty" : OpenState(*row);

@@ -7,7 +7,6 @@
 #include "core/Lists.h"
 #include "core/TextCase.h"
 #include "framework/StringEditor.h"
-#include "inspector/ObjectInspector.h"
 #include "inspector/PropGrid.h"
 
 const TClass& TPropObject::StaticClass() {
@@ -82,49 +81,14 @@ std::string TPropObject::GetValueText() {
 }
 
 void TPropObject::SetExpanded(bool value) {
-    if (value == Expanded || !HasSubRows()) return;
+    if (value == Expanded || SubRows.Count() == 0) return;
     // Before anything changes, so that refused text leaves the row as it was.
     Grid->CommitEditedText();
-    if (value) BuildSubRows();
-    if (SubRows.Count() == 0) {
-        // The value changed since the editor was asked, and now yields none: the sign goes.
-        Grid->InvalidateGrid();
-        return;
-    }
     Expanded = value;
     if (value)
         Grid->ExpandRow(this);
     else
         Grid->CollapseRow(this);
-}
-
-void TPropObject::DeferSubRows(TPropObjectClass rowClass) {
-    FSubRowClass = rowClass;
-    FSubRowState = TSubRowState::Unasked;
-}
-
-void TPropObject::BuildSubRows() {
-    if (FSubRowState == TSubRowState::Listed) return;
-    try {
-        Grid->Inspector().AddSubRows(*this, FSubRowClass);
-    } catch (...) {
-        // Nothing of a build that an editor's error cut short is kept: the next open tries again.
-        SubRows.Clear();
-        throw;
-    }
-    FSubRowState = TSubRowState::Listed;
-}
-
-bool TPropObject::HasSubRows() {
-    if (FSubRowState == TSubRowState::Unasked) {
-        TObjectInspector& inspector = Grid->Inspector();
-        // A filter is asked once per property, so with one the answer is the built rows.
-        if (inspector.OnFilterProperty)
-            BuildSubRows();
-        else
-            FSubRowState = inspector.YieldsSubRows(*this) ? TSubRowState::Yielded : TSubRowState::Listed;
-    }
-    return FSubRowState == TSubRowState::Yielded || SubRows.Count() > 0;
 }
 
 bool TPropObject::UpdateValueText() {

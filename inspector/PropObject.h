@@ -12,10 +12,6 @@
 class TPropGrid;
 class TPropObject;
 
-// A row class: builds a row of its class.
-using TPropObjectClass = std::unique_ptr<TPropObject> (*)(TPropObject* parent, const std::string& name,
-                                                          std::unique_ptr<TPropertyEditor> editor);
-
 // Owns its rows; emptying or destroying it frees them in index order.
 class TPropList {
 public:
@@ -49,17 +45,8 @@ public:
     virtual void SetValueText(const std::string& text);
 
     std::string GetValueText();
-    // Shows or hides the sub-rows through the grid, building them when the row first opens;
-    // nothing for a row without sub-rows.
+    // Shows or hides the sub-rows through the grid; nothing for a row without sub-rows.
     void SetExpanded(bool value);
-    // The sub-rows of an editor with sub-properties are built when first needed, as rows of
-    // `rowClass`; until then SubRows is empty.
-    void DeferSubRows(TPropObjectClass rowClass);
-    // Builds the deferred sub-rows into SubRows; nothing when they are built already.
-    void BuildSubRows();
-    // Whether the row has sub-rows, and so a plus or minus sign. Until they are built the
-    // editor is asked, once, whether it yields any; they are not built for that.
-    bool HasSubRows();
     // Re-reads the value text; true when it differs from the one read before.
     bool UpdateValueText();
     bool IsTrue();
@@ -76,15 +63,6 @@ public:
     int Indent = 0;
     // Decided once, when the row is built.
     bool IsBoolean = false;
-
-private:
-    enum class TSubRowState : unsigned char {
-        Listed,   // SubRows holds every sub-row, or there are none to build
-        Unasked,  // deferred, and whether there are any is not known yet
-        Yielded   // deferred, and the editor yields at least one
-    };
-    TSubRowState FSubRowState = TSubRowState::Listed;
-    TPropObjectClass FSubRowClass = nullptr;
 };
 
 class TMethodObject : public TPropObject {
@@ -93,6 +71,9 @@ public:
     using TPropObject::TPropObject;
 };
 
+// A row class: builds a row of its class.
+using TPropObjectClass = std::unique_ptr<TPropObject> (*)(TPropObject* parent, const std::string& name,
+                                                          std::unique_ptr<TPropertyEditor> editor);
 template <class Row>
 std::unique_ptr<TPropObject> MakeRow(TPropObject* parent, const std::string& name,
                                      std::unique_ptr<TPropertyEditor> editor) {

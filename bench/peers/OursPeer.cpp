@@ -24,7 +24,7 @@ TPeerKind KindOf(TPropObject& row) {
     const TTypeKind kind = row.Editor->GetPropType()->Kind;
     if (row.IsBoolean) return TPeerKind::Boolean;
     if (kind == tkSet) return TPeerKind::Set;
-    if (row.HasSubRows()) return TPeerKind::Object;
+    if (row.SubRows.Count() > 0) return TPeerKind::Object;
     // Integers shown as names (colours, cursors) are picked from their value lists.
     if (row.Editor->GetAttributes().Contains(paValueList)) return TPeerKind::Enumeration;
     if (kind == tkInteger) return TPeerKind::Integer;
@@ -39,8 +39,6 @@ TPeerRow Described(TPropObject& row) {
     described.Value = row.GetValueText();
     if (described.Kind == TPeerKind::Enumeration)
         row.Editor->GetValues([&](const std::string& value) { described.Choices.push_back(value); });
-    // The other grids show every row from the start.
-    row.BuildSubRows();
     for (int i = 0; i < row.SubRows.Count(); ++i) described.Children.push_back(Described(*row.SubRows.Items(i)));
     return described;
 }

@@ -23,8 +23,8 @@ TEST_F(PropGridTest, ReexpandingKeepsTheExpandedSubRows) {
     ClickRow("Font", 0, 3);
     const int style = IndexOf(Grid(), "Style");
     ASSERT_GT(style, font);
-    ClickRow("Style", 0, 8 + 3);
     const int styleCount = Grid().RowAt(style)->SubRows.Count();
+    ClickRow("Style", 0, 8 + 3);
     EXPECT_EQ(Grid().RowAt(style + 1)->Indent, 16);
     const auto open = Names(Grid());
     ClickRow("Font", 0, 3);
