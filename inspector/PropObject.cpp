@@ -1,7 +1,6 @@
 #include "inspector/PropObject.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "core/ClassBuilder.h"
 #include "core/Lists.h"
@@ -34,27 +33,13 @@ void TPropList::Clear() {
 }
 
 void TPropList::SortByKey(const std::function<int(const TPropObject&)>& key) {
-    std::vector<int> keys;
-    keys.reserve(FItems.size());
-    for (const auto& row : FItems) keys.push_back(key(*row));
-    if (keys.empty()) return;
-    const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
-    const int64_t lowest = *low;
-    const auto span = static_cast<size_t>(int64_t{*high} - lowest + 1);
-    // Declaration indices, the usual keys, are not many more than the rows: counted into place.
-    if (span <= 4 * keys.size() + 64) {
-        std::vector<size_t> next(span + 1, 0);
-        for (const int k : keys) ++next[static_cast<size_t>(k - lowest) + 1];
-        for (size_t i = 1; i < span; ++i) next[i] += next[i - 1];
-        std::vector<std::unique_ptr<TPropObject>> sorted(FItems.size());
-        for (size_t i = 0; i < keys.size(); ++i)
-            sorted[next[static_cast<size_t>(keys[i] - lowest)]++] = std::move(FItems[i]);
-        FItems = std::move(sorted);
-        return;
-    }
+    // Each key read once, rather than twice per comparison.
     std::vector<std::pair<int, std::unique_ptr<TPropObject>>> keyed;
     keyed.reserve(FItems.size());
-    for (size_t i = 0; i < FItems.size(); ++i) keyed.emplace_back(keys[i], std::move(FItems[i]));
+    for (auto& row : FItems) {
+        const int k = key(*row);
+        keyed.emplace_back(k, std::move(row));
+    }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < keyed.size(); ++i) FItems[i] = std::move(keyed[i].second);
 }

@@ -165,7 +165,7 @@ TEST_F(Rows, ListFreesItsRowsInIndexOrderAndChecksIndices) {
 }
 
 TEST_F(Rows, SortingByKeyOrdersEveryRowOnce) {
-    // Keys as dense as a class's declaration indices, and keys too far apart to count into place.
+    // Keys as dense as a class's declaration indices, far apart, negative and at the int limits.
     const std::vector<std::vector<int>> cases = {
         {4, 0, 3, 1, 2}, {12, 10, 11}, {-5, 7, -2}, {7}, {1000000, -1000000, 0, 5}, {2147483647, -2147483647 - 1, 1}};
     for (const auto& keys : cases) {
