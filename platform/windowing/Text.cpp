@@ -74,7 +74,7 @@ void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, 
     if (cell.x() >= image.width() || cell.y() >= image.height() || right <= 0 || bottom <= 0) return;
     const QRect area(cell, QSize(width, fm.height()));
     if (opaque) FillBackground(t, ToPixels(t, area));
-    const ShapedLine& shaped = face.Shaped(line);
+    ShapedLine& shaped = face.Shaped(line);
     const bool underlined = underline >= 0 && underline < line.size();
     const QRect shown = ToPixels(t, area.adjusted(0, 0, 0, 2));
     // Nothing to draw: no pixel may change, or the string changes none.
@@ -83,7 +83,6 @@ void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, 
         return;
     }
     const QColor ink = Ink(t, t.dc->state.textColor);
-    QPainter& p = TextPainter(t, face, ink);
     const QPoint baseline = cell + QPoint(0, fm.ascent());
     // Clipping costs the painter more than the drawing: left off when the ink lies inside. The
     // ink was found one to one; at other ratios the glyphs are drawn anew at their size, and
@@ -94,13 +93,29 @@ void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, 
                       ? shaped.ink->translated(baseline)
                       : ToPixels(t, shaped.ink->adjusted(-1, -1, 1, 1).translated(baseline)).adjusted(-1, -1, 1, 1);
     }
+    const bool inside = inkArea && Covers(t.clip, *inkArea);
+    // Drawn one to one over a single colour, a string gives the same pixels every time: they are
+    // copied from the last time, as far as the ink shows (all of it, or what one clipping
+    // rectangle lets through).
+    std::optional<QRect> shows;
+    if (inside)
+        shows = inkArea;
+    else if (inkArea && t.clip.rectCount() == 1)
+        shows = *inkArea & t.clip.boundingRect();
+    const std::optional<QRgb> ground = shows && IsUnitScale(t.scale) ? GroundOf(*t.image, *shows) : std::nullopt;
+    if (ground && TextFace::CopyDrawn(shaped, ink.rgba(), *ground, *t.image, baseline, shows->translated(-baseline))) {
+        Present(t, shown);
+        return;
+    }
+    QPainter& p = TextPainter(t, face, ink);
     p.resetTransform();
-    if (inkArea && Covers(t.clip, *inkArea))
+    if (inside)
         p.setClipping(false);
     else
         p.setClipRegion(t.clip);
     p.scale(t.scale, t.scale);
     DrawShaped(p, baseline, line, shaped);
+    if (ground) face.KeepDrawn(shaped, ink.rgba(), *ground, *t.image, baseline, shows->translated(-baseline));
     if (underlined) {
         const qsizetype length = line[underline].isHighSurrogate() ? 2 : 1;
         const int x = fm.horizontalAdvance(line.left(underline));
