@@ -40,7 +40,8 @@ bool GlyphsDrawAlike(const QFont& font, const QString& text) {
 }
 }  // namespace
 
-TextFace::TextFace(const QFont& font) : FFont(font), FMetrics(font) {}
+TextFace::TextFace(const QFont& font)
+    : FFont(font), FMetrics(font), FHeight(FMetrics.height()), FAscent(FMetrics.ascent()) {}
 
 ShapedLine& TextFace::Entry(const QString& text) {
     if (auto it = FLines.find(text); it != FLines.end()) return *it;
@@ -156,12 +157,16 @@ void TextFace::KeepDrawn(ShapedLine& line, QRgb ink, QRgb ground, const QImage& 
 
 std::optional<QRgb> GroundOf(const QImage& image, const QRect& area) {
     if (image.depth() != 32 || area.isEmpty() || !image.rect().contains(area)) return std::nullopt;
-    const QRgb ground = reinterpret_cast<const QRgb*>(image.constScanLine(area.top()))[area.left()];
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + area.left();
-        if (std::find_if(row, row + area.width(), [ground](QRgb p) { return p != ground; }) != row + area.width())
-            return std::nullopt;
-    }
+    // The first row pixel by pixel, the others against it.
+    const auto* first = reinterpret_cast<const QRgb*>(image.constScanLine(area.top())) + area.left();
+    const QRgb ground = first[0];
+    if (std::find_if(first, first + area.width(), [ground](QRgb p) { return p != ground; }) != first + area.width())
+        return std::nullopt;
+    const std::size_t bytes = std::size_t(area.width()) * sizeof(QRgb);
+    const qsizetype stride = image.bytesPerLine();
+    const uchar* row = reinterpret_cast<const uchar*>(first);
+    for (int y = 1; y < area.height(); ++y)
+        if (std::memcmp(row + y * stride, first, bytes) != 0) return std::nullopt;
     return ground;
 }
 

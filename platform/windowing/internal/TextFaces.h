@@ -41,6 +41,9 @@ public:
     explicit TextFace(const QFont& font);
     const QFont& Font() const { return FFont; }
     const QFontMetrics& Metrics() const { return FMetrics; }
+    // The metrics' line height and ascent, which drawing asks for at every line.
+    int Height() const { return FHeight; }
+    int Ascent() const { return FAscent; }
     int Width(const QString& text) { return Entry(text).width; }
     // The line laid out for drawing.
     ShapedLine& Shaped(const QString& text);
@@ -57,6 +60,8 @@ private:
     std::optional<QRect> InkOf(const QString& text, const ShapedLine& line) const;
     QFont FFont;
     QFontMetrics FMetrics;
+    int FHeight;
+    int FAscent;
     QHash<QString, ShapedLine> FLines;
     qsizetype FKeptBytes = 0;
 };
