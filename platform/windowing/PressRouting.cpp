@@ -12,12 +12,12 @@
 // moves and release that follow it, to the window of the program there in its own stacking.
 #include "windowing/internal/PressRouting.h"
 
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
 #include <QGuiApplication>
 #include <QPointer>
 #include <array>
 #include <optional>
-#include <xcb/xcb.h>
-#include <xcb/xinput.h>
 #include "windowing/WindowStyles.h"
 #include "windowing/internal/HostWidget.h"
 #include "windowing/internal/WindowSystem.h"
@@ -73,7 +73,8 @@ public:
         if (crossing ? !FromMasterPointer(c->deviceid, c->sourceid) : !FromMasterPointer(e->deviceid, e->sourceid))
             return false;
         if (crossing) {
-            Report(QPoint(c->root_x >> 16, c->root_y >> 16), c->time, kind == XCB_INPUT_ENTER ? Kind::Entered : Kind::Left);
+            Report(QPoint(c->root_x >> 16, c->root_y >> 16), c->time,
+                   kind == XCB_INPUT_ENTER ? Kind::Entered : Kind::Left);
             return false;
         }
         if (kind == XCB_INPUT_BUTTON_PRESS && !FTo && !(e->flags & XCB_INPUT_POINTER_EVENT_FLAGS_POINTER_EMULATED))
@@ -129,8 +130,8 @@ private:
         HostWidget* to = HostAt(at);
         if (!to || (to == from && !moved)) return;
         if (!moved && !(StaysOnTop(to->window) && Plain(from->window))) return;
-        qCDebug(lcPointer) << "press given to" << from->windowTitle() << "at" << pressed << "taken to" << to->windowTitle()
-                           << "at" << at;
+        qCDebug(lcPointer) << "press given to" << from->windowTitle() << "at" << pressed << "taken to"
+                           << to->windowTitle() << "at" << at;
         FTo = to;
         FButton = e->detail;
         FPressed = pressed;

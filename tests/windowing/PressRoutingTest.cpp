@@ -1,9 +1,9 @@
 // Presses that an X server reports away from where the pointer was, or in the main window
 // beneath a stay-on-top window: the XInput events are fed to the filter as the X server sent
 // them, and what Qt then reads from them is checked.
-#include <QWidget>
 #include <gtest/gtest.h>
 #include <xcb/xinput.h>
+#include <QWidget>
 #include <vector>
 #include "TestWindows.h"
 #include "windowing/internal/HostWidget.h"
@@ -118,11 +118,15 @@ TEST_F(PressRouting, PressesGoWhereThePointerWasReportedInTheProgramsStacking) {
     const QPoint before(47, 45);
     const Case cases[] = {
         {"a press where the pointer was stays as it is",
-         {{Kind::Move, Win::Main, before, 10}, {Kind::Press, Win::Main, before, 20}, {Kind::Release, Win::Main, before, 30}},
+         {{Kind::Move, Win::Main, before, 10},
+          {Kind::Press, Win::Main, before, 20},
+          {Kind::Release, Win::Main, before, 30}},
          {Win::Main, before},
          {{Win::Main, before}}},
         {"a press right after a move in the same millisecond stays as it is",
-         {{Kind::Move, Win::Main, before, 10}, {Kind::Move, Win::Main, {60, 70}, 11}, {Kind::Press, Win::Main, {60, 70}, 11}},
+         {{Kind::Move, Win::Main, before, 10},
+          {Kind::Move, Win::Main, {60, 70}, 11},
+          {Kind::Press, Win::Main, {60, 70}, 11}},
          {Win::Main, {60, 70}},
          {}},
         // The pointer left the program's windows; a window of it then showed up under the
