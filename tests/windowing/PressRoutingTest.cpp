@@ -64,41 +64,37 @@ protected:
     xcb_window_t XWindow(Win w) const { return xcb_window_t(Host(w)->internalWinId()); }
     QPoint Origin(Win w) const { return Host(w)->geometry().topLeft(); }
 
+    // The fields that crossings share with moves, presses and releases.
+    template <typename XEvent>
+    XEvent Make(const Event& e, uint16_t type) const {
+        XEvent x{};
+        x.response_type = XCB_GE_GENERIC;
+        x.extension = XInputOpcode;
+        x.event_type = type;
+        x.time = e.time;
+        x.deviceid = e.physical ? PhysicalPointer : MasterPointer;
+        x.sourceid = PhysicalPointer;
+        x.event = XWindow(e.window);
+        const QPoint local = e.root - Origin(e.window);
+        x.root_x = e.root.x() << 16;
+        x.root_y = e.root.y() << 16;
+        x.event_x = local.x() << 16;
+        x.event_y = local.y() << 16;
+        return x;
+    }
+
     // Feeds one event; returns where a move, press or release then lies for Qt.
     std::optional<Delivered> Feed(const Event& e) {
-        const QPoint local = e.root - Origin(e.window);
         if (e.kind == Kind::Enter || e.kind == Kind::Leave) {
-            xcb_input_enter_event_t c{};
-            c.response_type = XCB_GE_GENERIC;
-            c.extension = XInputOpcode;
-            c.event_type = e.kind == Kind::Enter ? XCB_INPUT_ENTER : XCB_INPUT_LEAVE;
-            c.time = e.time;
-            c.deviceid = e.physical ? PhysicalPointer : MasterPointer;
-            c.sourceid = PhysicalPointer;
-            c.event = XWindow(e.window);
-            c.root_x = e.root.x() << 16;
-            c.root_y = e.root.y() << 16;
-            c.event_x = local.x() << 16;
-            c.event_y = local.y() << 16;
+            auto c = Make<xcb_input_enter_event_t>(e, e.kind == Kind::Enter ? XCB_INPUT_ENTER : XCB_INPUT_LEAVE);
             filter->nativeEventFilter("xcb_generic_event_t", &c, nullptr);
             return std::nullopt;
         }
-        xcb_input_button_press_event_t p{};
-        p.response_type = XCB_GE_GENERIC;
-        p.extension = XInputOpcode;
-        p.event_type = e.kind == Kind::Move    ? XCB_INPUT_MOTION
-                       : e.kind == Kind::Press ? XCB_INPUT_BUTTON_PRESS
-                                               : XCB_INPUT_BUTTON_RELEASE;
+        auto p = Make<xcb_input_button_press_event_t>(e, e.kind == Kind::Move    ? XCB_INPUT_MOTION
+                                                         : e.kind == Kind::Press ? XCB_INPUT_BUTTON_PRESS
+                                                                                 : XCB_INPUT_BUTTON_RELEASE);
         p.detail = e.kind == Kind::Move ? 0 : 1;
-        p.time = e.time;
         p.flags = e.flags;
-        p.deviceid = e.physical ? PhysicalPointer : MasterPointer;
-        p.sourceid = PhysicalPointer;
-        p.event = XWindow(e.window);
-        p.root_x = e.root.x() << 16;
-        p.root_y = e.root.y() << 16;
-        p.event_x = local.x() << 16;
-        p.event_y = local.y() << 16;
         filter->nativeEventFilter("xcb_generic_event_t", &p, nullptr);
         const Win to = p.event == XWindow(Win::Top) ? Win::Top : Win::Main;
         const QPoint root(p.root_x >> 16, p.root_y >> 16);
