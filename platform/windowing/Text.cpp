@@ -145,6 +145,7 @@ struct Line {
 
 // "&x" underlines x, "&&" is one ampersand.
 Line StripPrefix(const QString& s) {
+    if (!s.contains(u'&')) return Line{s, -1};
     Line line;
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (s[i] == u'&' && i + 1 < s.size()) {
@@ -263,19 +264,23 @@ int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
     QString source = Decode(text);
     source.remove(u'\r');
     if (format & DT_EXPANDTABS) source.replace(u'\t', QStringLiteral("        "));
-    QStringList paragraphs = single ? QStringList{source} : source.split(u'\n');
+    const auto prepared = [&](const QString& piece) {
+        Line line = (format & DT_NOPREFIX) ? Line{piece, -1} : StripPrefix(piece);
+        if (format & DT_END_ELLIPSIS) {
+            const QString elided = Elide(fm, line.text, width);
+            if (elided != line.text && line.underline >= elided.size() - 3) line.underline = -1;
+            line.text = elided;
+        }
+        return line;
+    };
     std::vector<Line> lines;
-    for (const QString& paragraph : paragraphs) {
-        const QStringList wrapped =
-            (format & DT_WORDBREAK) && !single ? WrapWords(fm, paragraph, width) : QStringList{paragraph};
-        for (const QString& piece : wrapped) {
-            Line line = (format & DT_NOPREFIX) ? Line{piece, -1} : StripPrefix(piece);
-            if (format & DT_END_ELLIPSIS) {
-                const QString elided = Elide(fm, line.text, width);
-                if (elided != line.text && line.underline >= elided.size() - 3) line.underline = -1;
-                line.text = elided;
-            }
-            lines.push_back(line);
+    if (single) {
+        lines.push_back(prepared(source));
+    } else {
+        for (const QString& paragraph : source.split(u'\n')) {
+            const QStringList wrapped =
+                (format & DT_WORDBREAK) ? WrapWords(fm, paragraph, width) : QStringList{paragraph};
+            for (const QString& piece : wrapped) lines.push_back(prepared(piece));
         }
     }
     const int lineHeight = face.Height();
