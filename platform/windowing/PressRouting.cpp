@@ -16,6 +16,7 @@
 #include <xcb/xinput.h>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QWindow>
 #include <array>
 #include <optional>
 #include "windowing/WindowStyles.h"
@@ -34,7 +35,10 @@ bool Plain(const WindowData* w) {
     return !(w->style & WS_CHILD) && !(w->exStyle & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME));
 }
 
-bool Shown(const HostWidget* host) { return host && host->window && host->isVisible() && !host->isMinimized(); }
+// Not one that the window manager took off the screen (minimised, on another desktop).
+bool Shown(const HostWidget* host) {
+    return host && host->window && host->isVisible() && host->windowHandle() && host->windowHandle()->isExposed();
+}
 
 HostWidget* HostOfXWindow(xcb_window_t id) {
     for (WindowData* top : Sys().topLevels) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <xcb/xinput.h>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 #include "TestWindows.h"
+#include "UiDriver.h"
 #include "windowing/internal/HostWidget.h"
 #include "windowing/internal/PressRouting.h"
 #include "windowing/internal/WindowSystem.h"
@@ -58,7 +60,12 @@ protected:
         main = Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 1000, 700}).hwnd;
         top = Create(WS_POPUP | WS_BORDER | WS_VISIBLE, RECT{400, 200, 620, 540}, nullptr, WS_EX_TOPMOST).hwnd;
         filter = MakePressRouting(XInputOpcode);
+        // Shown windows take presses once the platform has exposed them.
+        for (int i = 0; i < 50 && !(Exposed(Win::Main) && Exposed(Win::Top)); ++i) UiDriver::Wait(10);
+        ASSERT_TRUE(Exposed(Win::Main) && Exposed(Win::Top));
     }
+
+    bool Exposed(Win w) const { return Host(w)->windowHandle() && Host(w)->windowHandle()->isExposed(); }
 
     HostWidget* Host(Win w) const { return Lookup(w == Win::Main ? main : top)->host.get(); }
     xcb_window_t XWindow(Win w) const { return xcb_window_t(Host(w)->internalWinId()); }
