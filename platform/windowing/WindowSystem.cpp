@@ -63,6 +63,7 @@ WindowSystem::~WindowSystem() {
     timers.reset();
     scrollTracking.reset();
     caret.reset();
+    lastFound = nullptr;
     windows.clear();
 }
 
@@ -75,7 +76,9 @@ void InitializeWindowSystem() { Sys(); }
 
 WindowData* Lookup(HWND hwnd) {
     if (!hwnd) return nullptr;
-    auto& windows = Sys().windows;
-    auto it = windows.find(hwnd);
-    return it == windows.end() ? nullptr : it->second.get();
+    WindowSystem& sys = Sys();
+    if (hwnd == sys.lastFound) return hwnd;
+    auto it = sys.windows.find(hwnd);
+    if (it == sys.windows.end()) return nullptr;
+    return sys.lastFound = it->second.get();
 }

@@ -89,6 +89,9 @@ struct WindowSystem {
     std::vector<std::unique_ptr<WindowClass>> classes;
     ATOM nextAtom = 0xC000;
     std::unordered_map<WindowData*, std::unique_ptr<WindowData>> windows;
+    // The window last found in `windows`: one window takes most calls in a row (a paint asks
+    // after its window at every primitive). Cleared when a window goes.
+    WindowData* lastFound = nullptr;
     // Top-level windows in z-order, topmost first.
     std::vector<WindowData*> topLevels;
 
