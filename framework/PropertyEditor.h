@@ -11,6 +11,7 @@
 #include "core/Exceptions.h"
 #include "core/Object.h"
 #include "core/Set.h"
+#include "core/SmallObjectPool.h"
 #include "core/TypInfo.h"
 #include "framework/Callbacks.h"
 #include "framework/EditorClass.h"
@@ -71,6 +72,9 @@ public:
     TPropertyEditor(TFormDesigner* designer, int instanceCount);
     TPropertyEditor(const TPropertyEditor&) = delete;
     TPropertyEditor& operator=(const TPropertyEditor&) = delete;
+    // An inspection makes and frees one editor per row.
+    static void* operator new(std::size_t size) { return PoolAllocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { PoolFree(block, size); }
 
     virtual void Activate();
     // Whether every instance holds the same value.
