@@ -1,5 +1,7 @@
 #include "framework/EditorRegistry.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 
@@ -39,25 +41,34 @@ struct TNamedRegistrations {
 struct TTypeIndex {
     bool Built = false;
     std::unordered_map<PTypeInfo, TNamedRegistrations> ByType;
+    // The entries of ByType last used, by a few bits of the description's address: most
+    // lookups of an inspection meet a handful of types again and again, and a slot costs
+    // less than hashing.
+    std::array<std::pair<PTypeInfo, TNamedRegistrations*>, 64> Recent{};
     std::vector<const TPropertyClassRec*> ClassTypes;
 };
+
+void Rebuild(TTypeIndex& index) {
+    index.ByType.clear();
+    index.Recent.fill({});
+    index.ClassTypes.clear();
+    for (const TPropertyClassRec& r : PropertyEditors())
+        if (r.PropertyTypeInfo->Kind == tkClass) index.ClassTypes.push_back(&r);
+    index.Built = true;
+}
 
 // Emptied by every change of the registry.
 TTypeIndex& Index() {
     static TTypeIndex index;
-    if (!index.Built) {
-        index.ByType.clear();
-        index.ClassTypes.clear();
-        for (const TPropertyClassRec& r : PropertyEditors())
-            if (r.PropertyTypeInfo->Kind == tkClass) index.ClassTypes.push_back(&r);
-        index.Built = true;
-    }
+    if (!index.Built) Rebuild(index);
     return index;
 }
 
 // The registrations whose type has the name of `type`.
 const std::vector<const TPropertyClassRec*>& RegisteredByName(TTypeIndex& index, PTypeInfo type) {
-    TNamedRegistrations& entry = index.ByType[type];
+    auto& slot = index.Recent[(reinterpret_cast<uintptr_t>(type) / alignof(TTypeInfo)) % index.Recent.size()];
+    if (slot.first != type) slot = {type, &index.ByType[type]};
+    TNamedRegistrations& entry = *slot.second;
     if (entry.Filled && entry.TypeName == type->Name) return entry.Records;
     entry.Filled = true;
     entry.TypeName = type->Name;

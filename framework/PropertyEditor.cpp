@@ -20,7 +20,8 @@ TPropertyEditorClass TPropertyEditor::StaticEditorClass() {
 TPropertyEditor::TPropertyEditor(TFormDesigner* designer, int instanceCount)
     : FDesigner(designer), FEntries(&FOwnEntry), FInstanceCount(instanceCount) {
     if (instanceCount == 1) return;
-    FInstances = std::make_shared<TInstProp[]>(static_cast<size_t>(std::max(instanceCount, 0)));
+    FInstances =
+        std::allocate_shared<TInstProp[]>(TPoolAllocator<TInstProp>(), static_cast<size_t>(std::max(instanceCount, 0)));
     FEntries = FInstances.get();
 }
 
@@ -32,7 +33,7 @@ TPropertyEditor::TPropertyEditor(TFormDesigner* designer, TInstances instances, 
 
 const TInstances& TPropertyEditor::Instances() const {
     if (FEntries == &FOwnEntry) {
-        FInstances = std::make_shared<TInstProp[]>(1);
+        FInstances = std::allocate_shared<TInstProp[]>(TPoolAllocator<TInstProp>(), 1);
         FInstances[0] = FOwnEntry;
         FEntries = FInstances.get();
     }
@@ -77,10 +78,7 @@ void TPropertyEditor::SetInstanceEntry(int index, TPersistent* instance, PPropIn
     FEntries[CheckedIndex(index)] = TInstProp{instance, prop};
 }
 
-size_t TPropertyEditor::CheckedIndex(int index) const {
-    if (index < 0 || index >= FInstanceCount) throw std::out_of_range("no instance entry " + std::to_string(index));
-    return static_cast<size_t>(index);
-}
+void TPropertyEditor::ThrowNoEntry(int index) { throw std::out_of_range("no instance entry " + std::to_string(index)); }
 
 int32_t TPropertyEditor::GetOrdValueAt(int index) const {
     const TInstProp& e = Entry(index);

@@ -153,8 +153,13 @@ protected:
 
 private:
     std::span<TInstProp> Entries() const { return {FEntries, static_cast<size_t>(std::max(FInstanceCount, 0))}; }
-    // `index` as an array index; throws std::out_of_range outside the entries.
-    size_t CheckedIndex(int index) const;
+    // `index` as an array index; throws std::out_of_range outside the entries. Every value
+    // read passes here, so the check stays inline and only the throw is a call.
+    size_t CheckedIndex(int index) const {
+        if (index < 0 || index >= FInstanceCount) ThrowNoEntry(index);
+        return static_cast<size_t>(index);
+    }
+    [[noreturn]] static void ThrowNoEntry(int index);
     const TInstProp& Entry(int index) const { return FEntries[CheckedIndex(index)]; }
 
     TFormDesigner* FDesigner;

@@ -51,8 +51,9 @@ TPropObject::TPropObject(TPropObject* parent, const std::string& name, std::uniq
     // the check-box decision reuses it rather than reading the property a second time; the
     // text is tested before the editor's class, which costs more and rarely matters. The class
     // reference answers as a cast would, without one.
-    ValueText = GetValueText();
-    IsBoolean = (SameText(ValueText, "TRUE") || SameText(ValueText, "FALSE")) &&
+    GetValueText(ValueText);
+    const size_t length = ValueText.size();
+    IsBoolean = ((length == 4 && SameText(ValueText, "TRUE")) || (length == 5 && SameText(ValueText, "FALSE"))) &&
                 !Editor->EditorClass()->InheritsFrom(TStringProperty::StaticEditorClass());
 }
 
