@@ -16,4 +16,10 @@ void TClassProperty::GetProperties(const TEditorProc& proc) {
     EnumerateCommonProperties(&referenced, tkProperties, Designer(), proc);
 }
 
-std::string TClassProperty::GetValue() { return "(" + GetPropType()->Name + ")"; }
+std::string TClassProperty::GetValue() {
+    const std::string& name = GetPropType()->Name;
+    std::string text;
+    text.reserve(name.size() + 2);
+    text.append(1, '(').append(name).append(1, ')');
+    return text;
+}

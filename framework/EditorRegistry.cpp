@@ -1,6 +1,7 @@
 #include "framework/EditorRegistry.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -66,7 +67,10 @@ TTypeIndex& Index() {
 
 // The registrations whose type has the name of `type`.
 const std::vector<const TPropertyClassRec*>& RegisteredByName(TTypeIndex& index, PTypeInfo type) {
-    auto& slot = index.Recent[(reinterpret_cast<uintptr_t>(type) / alignof(TTypeInfo)) % index.Recent.size()];
+    // The top bits of the address times the golden ratio, so that descriptions laid out at
+    // regular distances spread over the slots.
+    const auto hash = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15u;
+    auto& slot = index.Recent[hash >> (64 - std::bit_width(index.Recent.size() - 1))];
     if (slot.first != type) slot = {type, &index.ByType[type]};
     TNamedRegistrations& entry = *slot.second;
     if (entry.Filled && entry.TypeName == type->Name) return entry.Records;

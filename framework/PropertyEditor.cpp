@@ -128,18 +128,24 @@ void TPropertyEditor::SetMethodValue(const TMethod& value) {
 void TPropertyEditor::Modified() { FDesigner->Modified(); }
 
 bool TPropertyEditor::CanReadValue() {
+    const TClass& component = TComponent::StaticClass();
     for (const TInstProp& e : Entries()) {
         // The class reference answers as a dynamic_cast would, at a fraction of its cost.
-        if (e.Instance == nullptr || !e.Instance->InheritsFrom(TComponent::StaticClass())) continue;
+        if (e.Instance == nullptr || !e.Instance->InheritsFrom(component)) continue;
         if (!static_cast<TComponent*>(e.Instance)->ComponentStyle().Contains(csCheckPropAvail)) continue;
-        // Such a component may refuse to give the value; a refusal hides the property.
-        try {
-            GetValue();
-            AllEqual();
-        } catch (const std::exception&) {
-            return false;
-        }
-        return true;
+        return ValueReadable();
+    }
+    return true;
+}
+
+// Apart from CanReadValue, which runs twice for every property, as few components ask for it.
+bool TPropertyEditor::ValueReadable() {
+    // Such a component may refuse to give the value; a refusal hides the property.
+    try {
+        GetValue();
+        AllEqual();
+    } catch (const std::exception&) {
+        return false;
     }
     return true;
 }

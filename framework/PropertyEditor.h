@@ -160,6 +160,8 @@ private:
         return static_cast<size_t>(index);
     }
     [[noreturn]] static void ThrowNoEntry(int index);
+    // Whether GetValue and AllEqual answer without raising.
+    [[gnu::noinline]] bool ValueReadable();
     const TInstProp& Entry(int index) const { return FEntries[CheckedIndex(index)]; }
 
     TFormDesigner* FDesigner;
