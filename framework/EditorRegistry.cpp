@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <unordered_map>
 
 #include "core/TextCase.h"
@@ -58,8 +59,8 @@ void Rebuild(TTypeIndex& index) {
     index.Built = true;
 }
 
-// Emptied by every change of the registry.
-TTypeIndex& Index() {
+// Emptied by every change of the registry. Inline, as every lookup starts here.
+[[gnu::always_inline]] inline TTypeIndex& Index() {
     static TTypeIndex index;
     if (!index.Built) Rebuild(index);
     return index;
@@ -146,11 +147,12 @@ const std::array<TPropertyEditorClass, 16>& DefaultEditorClasses() {
 }
 
 TPropertyEditorClass FindEditorClass(PPropInfo prop, const TPersistent* instance) {
-    static const std::vector<const TPropertyClassRec*> none;
     TTypeIndex& index = Index();
     const PTypeInfo type = prop->PropType;
     const auto& byName = RegisteredByName(index, type);
-    const auto& byClass = type->Kind == tkClass && type->ClassType != nullptr ? index.ClassTypes : none;
+    const std::span<const TPropertyClassRec* const> byClass = type->Kind == tkClass && type->ClassType != nullptr
+                                                                  ? std::span(index.ClassTypes)
+                                                                  : std::span<const TPropertyClassRec* const>();
     // Both lists walked together in registry order, the most recent first.
     const TPropertyClassRec* best = nullptr;
     for (size_t i = 0, j = 0; i < byName.size() || j < byClass.size();) {

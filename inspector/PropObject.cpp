@@ -27,6 +27,8 @@ TPropObject* TPropList::Items(int index) const {
 void TPropList::Add(std::unique_ptr<TPropObject> row) { FItems.push_back(std::move(row)); }
 
 void TPropList::Clear() {
+    // Most rows have no sub-rows.
+    if (FItems.empty()) return;
     // Moved out first so that a row freed here never sees a half-emptied list.
     auto items = std::move(FItems);
     FItems.clear();
