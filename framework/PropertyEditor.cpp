@@ -138,7 +138,7 @@ bool TPropertyEditor::CanReadValue() {
     return true;
 }
 
-// Apart from CanReadValue, which runs twice for every property, as few components ask for it.
+// Kept out of CanReadValue, which runs twice for every property: few components ask for this.
 bool TPropertyEditor::ValueReadable() {
     // Such a component may refuse to give the value; a refusal hides the property.
     try {
