@@ -35,6 +35,17 @@ bool Covers(const QRegion& clip, const QRect& area) {
     return false;
 }
 
+// What the clipping lets through of `bound`, when that is one rectangle.
+std::optional<QRect> OnlyPiece(const QRegion& clip, const QRect& bound) {
+    std::optional<QRect> piece;
+    for (const QRect& r : clip) {
+        if (!r.intersects(bound)) continue;
+        if (piece) return std::nullopt;
+        piece = r & bound;
+    }
+    return piece;
+}
+
 // The DC's painter, on a view of its image's pixels as they are now, with the face and ink set.
 QPainter& TextPainter(Target& t, const TextFace& face, const QColor& ink) {
     auto& kept = t.dc->painter;
@@ -59,32 +70,31 @@ QPainter& TextPainter(Target& t, const TextFace& face, const QColor& ink) {
     return p;
 }
 
-// One line at its cell's top-left (logical image coordinates), with the character at
-// `underline` (an index into the line, or -1) underlined. The font keeps its logical metrics and
-// is drawn at the image's scale, so text on a high-density image gets finer, not blockier.
-void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, bool opaque) {
+// One line at its cell's top-left (logical image coordinates), shaped in the target's face, with
+// the character at `underline` (an index into the line, or -1) underlined, and nothing drawn
+// outside `bound` (image pixels). The font keeps its logical metrics and is drawn at the image's
+// scale, so text on a high-density image gets finer, not blockier.
+void DrawLine(Target& t, QPoint cell, const QString& line, ShapedLine& shaped, qsizetype underline, bool opaque,
+              const QRect& bound) {
     TextFace& face = FaceOf(t);
-    const QFontMetrics& fm = face.Metrics();
-    const int width = face.Width(line);
+    const int width = shaped.width;
     // A line wholly beyond the image cannot show; placed there (a file can say so) its extent
     // would not even fit in int coordinates.
     const QRect image = LogicalImageRect(t);
     const qint64 right = qint64(cell.x()) + width;
-    const qint64 bottom = qint64(cell.y()) + fm.height() + 2;
+    const qint64 bottom = qint64(cell.y()) + face.Height() + 2;
     if (cell.x() >= image.width() || cell.y() >= image.height() || right <= 0 || bottom <= 0) return;
-    const QRect area(cell, QSize(width, fm.height()));
-    if (opaque) FillBackground(t, ToPixels(t, area));
-    const ShapedLine& shaped = face.Shaped(line);
+    const QRect area(cell, QSize(width, face.Height()));
+    if (opaque) FillBackground(t, ToPixels(t, area) & bound);
     const bool underlined = underline >= 0 && underline < line.size();
     const QRect shown = ToPixels(t, area.adjusted(0, 0, 0, 2));
     // Nothing to draw: no pixel may change, or the string changes none.
-    if (t.clip.isEmpty() || (shaped.ink && shaped.ink->isEmpty() && !underlined)) {
+    if (t.clip.isEmpty() || bound.isEmpty() || (shaped.ink && shaped.ink->isEmpty() && !underlined)) {
         if (opaque) Present(t, shown);
         return;
     }
     const QColor ink = Ink(t, t.dc->state.textColor);
-    QPainter& p = TextPainter(t, face, ink);
-    const QPoint baseline = cell + QPoint(0, fm.ascent());
+    const QPoint baseline = cell + QPoint(0, face.Ascent());
     // Clipping costs the painter more than the drawing: left off when the ink lies inside. The
     // ink was found one to one; at other ratios the glyphs are drawn anew at their size, and
     // a logical pixel and an image pixel more on every side hold what that moves.
@@ -94,15 +104,32 @@ void DrawLine(Target& t, QPoint cell, const QString& line, qsizetype underline, 
                       ? shaped.ink->translated(baseline)
                       : ToPixels(t, shaped.ink->adjusted(-1, -1, 1, 1).translated(baseline)).adjusted(-1, -1, 1, 1);
     }
+    const bool inside = inkArea && bound.contains(*inkArea) && Covers(t.clip, *inkArea);
+    // Drawn one to one over a single colour, a string gives the same pixels every time: they are
+    // copied from the last time, as far as the ink shows (all of it, or what one clipping
+    // rectangle lets through).
+    std::optional<QRect> shows;
+    if (inside)
+        shows = inkArea;
+    else if (const std::optional<QRect> piece = inkArea ? OnlyPiece(t.clip, bound) : std::nullopt)
+        shows = *inkArea & *piece;
+    const std::optional<QRgb> ground = shows && IsUnitScale(t.scale) ? GroundOf(*t.image, *shows) : std::nullopt;
+    if (ground && TextFace::CopyDrawn(shaped, ink.rgba(), *ground, *t.image, baseline, shows->translated(-baseline))) {
+        Present(t, shown);
+        return;
+    }
+    QPainter& p = TextPainter(t, face, ink);
     p.resetTransform();
-    if (inkArea && Covers(t.clip, *inkArea))
+    if (inside)
         p.setClipping(false);
     else
-        p.setClipRegion(t.clip);
+        p.setClipRegion(t.clip & bound);
     p.scale(t.scale, t.scale);
     DrawShaped(p, baseline, line, shaped);
+    if (ground) face.KeepDrawn(shaped, ink.rgba(), *ground, *t.image, baseline, shows->translated(-baseline));
     if (underlined) {
         const qsizetype length = line[underline].isHighSurrogate() ? 2 : 1;
+        const QFontMetrics& fm = face.Metrics();
         const int x = fm.horizontalAdvance(line.left(underline));
         const int w = fm.horizontalAdvance(line.mid(underline, length));
         const int y = baseline.y() + std::max(1, fm.underlinePos());
@@ -162,41 +189,43 @@ BOOL TextOut(HDC dc, int x, int y, std::string_view text) {
     if (!t) return FALSE;
     const QString s = Decode(text);
     TextFace& face = FaceOf(*t);
-    const QFontMetrics& fm = face.Metrics();
+    ShapedLine& shaped = face.Shaped(s);
     QPoint cell = ToLogicalImage(*t, x, y);
     const UINT align = t->dc->state.textAlign;
     if ((align & TA_CENTER) == TA_CENTER)
-        cell.rx() -= face.Width(s) / 2;
+        cell.rx() -= shaped.width / 2;
     else if (align & TA_RIGHT)
-        cell.rx() -= face.Width(s);
+        cell.rx() -= shaped.width;
     if ((align & TA_BASELINE) == TA_BASELINE)
-        cell.ry() -= fm.ascent();
+        cell.ry() -= face.Ascent();
     else if (align & TA_BOTTOM)
-        cell.ry() -= fm.height();
-    DrawLine(*t, cell, s, -1, t->dc->state.bkMode == OPAQUE);
+        cell.ry() -= face.Height();
+    DrawLine(*t, cell, s, shaped, -1, t->dc->state.bkMode == OPAQUE, t->image->rect());
     return TRUE;
 }
 
 BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, std::string_view text) {
     auto t = ResolveTarget(dc);
     if (!t) return FALSE;
+    QRect bound = t->image->rect();
     if (rect) {
         const QRect r = ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
         if (options & ETO_OPAQUE) {
             FillBackground(*t, r);
             Present(*t, r);
         }
-        if (options & ETO_CLIPPED) t->clip &= r;
+        if (options & ETO_CLIPPED) bound &= r;
     }
-    DrawLine(*t, ToLogicalImage(*t, x, y), Decode(text), -1,
-             !(rect && (options & ETO_OPAQUE)) && t->dc->state.bkMode == OPAQUE);
+    const QString s = Decode(text);
+    DrawLine(*t, ToLogicalImage(*t, x, y), s, FaceOf(*t).Shaped(s), -1,
+             !(rect && (options & ETO_OPAQUE)) && t->dc->state.bkMode == OPAQUE, bound);
     return TRUE;
 }
 
 BOOL GetTextExtentPoint32(HDC dc, std::string_view text, SIZE* size) {
     TextFace* face = MeasuringFace(dc);
     if (!face || !size) return FALSE;
-    *size = SIZE{face->Width(Decode(text)), face->Metrics().height()};
+    *size = SIZE{face->Width(Decode(text)), face->Height()};
     return TRUE;
 }
 
@@ -249,7 +278,7 @@ int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
             lines.push_back(line);
         }
     }
-    const int lineHeight = fm.height();
+    const int lineHeight = face.Height();
     const int total = lineHeight * int(lines.size());
     if (format & DT_CALCRECT) {
         int widest = 0;
@@ -265,16 +294,19 @@ int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
         top = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
     else if (single && (format & DT_BOTTOM))
         top = rect->bottom - lineHeight;
-    if (!(format & DT_NOCLIP)) t->clip &= ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
+    const QRect bound = (format & DT_NOCLIP)
+                            ? t->image->rect()
+                            : t->image->rect() & ToImageRect(*t, rect->left, rect->top, rect->right, rect->bottom);
     const bool opaque = t->dc->state.bkMode == OPAQUE;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int lineWidth = face.Width(lines[i].text);
+        ShapedLine& shaped = face.Shaped(lines[i].text);
         int x = rect->left;
         if (format & DT_CENTER)
-            x = rect->left + (width - lineWidth) / 2;
+            x = rect->left + (width - shaped.width) / 2;
         else if (format & DT_RIGHT)
-            x = rect->right - lineWidth;
-        DrawLine(*t, ToLogicalImage(*t, x, top + int(i) * lineHeight), lines[i].text, lines[i].underline, opaque);
+            x = rect->right - shaped.width;
+        DrawLine(*t, ToLogicalImage(*t, x, top + int(i) * lineHeight), lines[i].text, shaped, lines[i].underline,
+                 opaque, bound);
     }
     return (single && (format & (DT_VCENTER | DT_BOTTOM))) ? top + total - rect->top : total;
 }

@@ -1,5 +1,8 @@
 // Drawing probed pixel by pixel: raster operations, monochrome blits, text layout,
 // clipping, edges and painting of windows.
+#include <algorithm>
+#include <vector>
+
 #include "TestWindows.h"
 #include "UiDriver.h"
 
@@ -158,6 +161,71 @@ TEST_F(DrawingTest, DrawTextCentresVerticallyAndUnderlinesThePrefix) {
     GetTextExtentPoint32(plain.dc, "A&B", &one);
     EXPECT_EQ(calc.right, one.cx);
     EXPECT_EQ(calc.bottom, tm.tmHeight);
+}
+
+namespace {
+// Every pixel of a canvas, row by row.
+std::vector<COLORREF> PixelsOf(const Canvas& canvas, int width, int height) {
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(canvas.dc, x, y));
+    return pixels;
+}
+
+// The text drawn in `ink` with `font` over `ground`, or over stripes of `ground` and white
+// across the text's middle when `striped`, clipped at `right`.
+std::vector<COLORREF> Drawn(HFONT font, const char* text, COLORREF ink, COLORREF ground, bool striped, int right) {
+    constexpr int kWidth = 120, kHeight = 24;
+    Canvas canvas(kWidth, kHeight);
+    HBRUSH brush = CreateSolidBrush(ground);
+    RECT all{0, 0, kWidth, kHeight};
+    FillRect(canvas.dc, &all, brush);
+    DeleteObject(brush);
+    if (striped)
+        for (int x = 0; x < kWidth; x += 3) SetPixel(canvas.dc, x, kHeight / 2, White);
+    const HGDIOBJ old = SelectObject(canvas.dc, font);
+    SetBkMode(canvas.dc, TRANSPARENT);
+    SetTextColor(canvas.dc, ink);
+    RECT r{0, 0, right, kHeight};
+    DrawText(canvas.dc, text, &r, DT_SINGLELINE | DT_VCENTER);
+    SelectObject(canvas.dc, old);
+    return PixelsOf(canvas, kWidth, kHeight);
+}
+}  // namespace
+
+// A string drawn again over one colour takes the pixels its first drawing gave, kept per ink
+// and ground colour and as far as they showed; over a ground of several colours it is drawn
+// anew. Each result is checked against a font of its own that has drawn nothing yet.
+TEST_F(DrawingTest, TextDrawnAgainGivesThePixelsOfAFirstDrawing) {
+    LOGFONT logFont{};
+    GetObject(GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont);
+    HFONT kept = CreateFontIndirect(&logFont);
+    const auto fresh = [&](COLORREF ink, COLORREF ground, bool striped, int right) {
+        HFONT font = CreateFontIndirect(&logFont);
+        std::vector<COLORREF> pixels = Drawn(font, "Height: 42", ink, ground, striped, right);
+        DeleteObject(font);
+        return pixels;
+    };
+    constexpr COLORREF Face = RGB(212, 208, 200);
+    constexpr int Whole = 120, Cut = 30;
+    struct Case {
+        COLORREF ink, ground;
+        bool striped;
+        int right;
+    };
+    const Case cases[] = {
+        {Black, Face, false, Whole},  {Black, Face, false, Whole}, {Blue, Face, false, Whole},
+        {Black, White, false, Whole}, {Black, Face, true, Whole},  {Red, Black, false, Whole},
+        {Black, Face, false, Cut},    {Blue, White, false, Cut},   {Blue, White, false, Whole},
+        {Black, Face, false, Whole},
+    };
+    for (const Case& c : cases) {
+        const std::vector<COLORREF> pixels = Drawn(kept, "Height: 42", c.ink, c.ground, c.striped, c.right);
+        EXPECT_EQ(pixels, fresh(c.ink, c.ground, c.striped, c.right))
+            << "ink " << c.ink << " ground " << c.ground << (c.striped ? " striped" : "") << " right " << c.right;
+        EXPECT_NE(std::count(pixels.begin(), pixels.end(), c.ink), 0);
+    }
+    DeleteObject(kept);
 }
 
 TEST_F(DrawingTest, EllipsisAndWordBreaksKeepTextInsideItsRectangle) {
