@@ -144,6 +144,7 @@ void TPropGrid::ExpandRow(TPropObject* row) {
     const int p = FVisibleRows.IndexOf(row);
     // Gathered first, so that the rows below move once, not once per new row.
     std::vector<void*> shown;
+    shown.reserve(std::size_t(row->SubRows.Count()));
     CollectVisibleSubtree(row, shown);
     FVisibleRows.InsertRange(p + 1, shown);
     const int position = p + 1 + static_cast<int>(shown.size());

@@ -79,9 +79,22 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     // The source column and row of each destination column and row that can be touched (nearest
     // pixel, mirrored as the signs of the sizes say), worked out once per call; -1 where they
     // fall off the source.
+    const QRgb destText = ToRgb(d->dc->state.textColor);
+    const QRgb destBk = ToRgb(d->dc->state.bkColor);
+    const auto* brush = d->dc->state.brush.as<BrushObject>();
+    const bool toColour = srcMono && !d->mono;
+    const bool toMono = !srcMono && d->mono;
+    const bool patterned = Rop3UsesPattern(code);
+    const bool patternPerPixel = patterned && (!brush || !brush->pattern.isNull());
+    const std::optional<QRgb> solid = patterned && !patternPerPixel ? BrushPixel(brush, *d, 0, 0) : QRgb(0);
+    const bool common = source && !smooth && direct && !patterned && !toMono && !d->mono;
+    // Between unscaled images at the same size, the copy moves each source pixel by one offset:
+    // no source rows and columns need working out.
+    const bool plain = common && IsUnitScale(d->scale) && IsUnitScale(srcScale) && width > 0 && height > 0 &&
+                       width == srcWidth && height == srcHeight;
     const QRect reach = area & QRect(QPoint(0, 0), d->image->size()) & d->clip.boundingRect();
     std::vector<int> columns, rows;
-    if (source && !smooth && !reach.isEmpty()) {
+    if (source && !smooth && !plain && !reach.isEmpty()) {
         const auto along = [&](std::vector<int>& out, int first, int last, int origin, int count, bool flip, int start,
                                int size, int limit) {
             out.reserve(std::size_t(last - first + 1));
@@ -117,29 +130,37 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
         };
         return qRgb(channel(qRed), channel(qGreen), channel(qBlue));
     };
-    const QRgb destText = ToRgb(d->dc->state.textColor);
-    const QRgb destBk = ToRgb(d->dc->state.bkColor);
-    const auto* brush = d->dc->state.brush.as<BrushObject>();
-    const bool toColour = srcMono && !d->mono;
-    const bool toMono = !srcMono && d->mono;
-    const bool patterned = Rop3UsesPattern(code);
-    const bool patternPerPixel = patterned && (!brush || !brush->pattern.isNull());
-    const std::optional<QRgb> solid = patterned && !patternPerPixel ? BrushPixel(brush, *d, 0, 0) : QRgb(0);
-    if (source && !smooth && direct && !patterned && !toMono && !d->mono) {
+    if (common) {
         // The common copy (pictures and their masks onto a window): the same pixels as below,
         // with everything that does not change along a row read once before it.
+        const int shiftX = from.x() - area.left(), shiftY = from.y() - area.top();
         WithRop3(code, [&](auto op) {
             ForEachSpan(*d, area, [&](int py, int first, int last, QRgb* line) {
-                const int sy = rows.empty() ? -1 : rows[std::size_t(py - reach.top())];
-                const QRgb* sourceRow = sy >= 0 ? reinterpret_cast<const QRgb*>(source->constScanLine(sy)) : nullptr;
-                const int* sourceColumns = columns.data() + (first - reach.left());
+                const int sy = plain ? py + shiftY : rows.empty() ? -1 : rows[std::size_t(py - reach.top())];
+                const QRgb* sourceRow = sy >= 0 && sy < source->height()
+                                            ? reinterpret_cast<const QRgb*>(source->constScanLine(sy))
+                                            : nullptr;
                 const QRgb opaque = opaqueBits, text = destText, back = destBk;
                 const bool colour = toColour;
-                for (int px = first; px <= last; ++px) {
-                    const int sx = sourceColumns[px - first];
+                const auto put = [&](int px, int sx) {
                     QRgb value = sx < 0 || sourceRow == nullptr ? 0 : sourceRow[sx] | opaque;
                     if (colour) value = (value & RgbMask) ? back : text;
                     line[px] = op(0, value, line[px]);
+                };
+                if (plain) {
+                    // Pixels with a source pixel in one run, those beside the source on either side.
+                    const int from = sourceRow ? std::clamp(-shiftX, first, last + 1) : last + 1;
+                    const int to = sourceRow ? std::clamp(source->width() - 1 - shiftX, from - 1, last) : last;
+                    for (int px = first; px < from; ++px) put(px, -1);
+                    if (colour) {
+                        for (int px = from; px <= to; ++px) put(px, px + shiftX);
+                    } else {
+                        for (int px = from; px <= to; ++px) line[px] = op(0, sourceRow[px + shiftX] | opaque, line[px]);
+                    }
+                    for (int px = to + 1; px <= last; ++px) put(px, -1);
+                } else {
+                    const int* sourceColumns = columns.data() + (first - reach.left());
+                    for (int px = first; px <= last; ++px) put(px, sourceColumns[px - first]);
                 }
             });
         });

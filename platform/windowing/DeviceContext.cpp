@@ -169,9 +169,9 @@ DcState DefaultState() {
     return s;
 }
 
-std::optional<Target> ResolveTarget(HDC dc) {
-    const DeviceContextData* d = Resolved(dc);
-    return d ? d->resolved : std::nullopt;
+Target* ResolveTarget(HDC dc) {
+    DeviceContextData* d = Resolved(dc);
+    return d ? &*d->resolved : nullptr;
 }
 
 QPoint ToLogicalImage(const Target& t, int x, int y) { return ToDevice(t.dc->state, x, y) + t.origin; }

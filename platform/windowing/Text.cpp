@@ -22,10 +22,9 @@ QColor Ink(const Target& t, COLORREF c) { return QColor::fromRgb(t.mono ? SnapMo
 
 QString Decode(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-void FillBackground(Target& t, const QRect& area) {
-    const QRgb bk = t.mono ? SnapMono(ToRgb(t.dc->state.bkColor)) : ToRgb(t.dc->state.bkColor);
-    FillSpans(t, area, bk);
-}
+QRgb Background(const Target& t) { return t.mono ? SnapMono(ToRgb(t.dc->state.bkColor)) : ToRgb(t.dc->state.bkColor); }
+
+void FillBackground(Target& t, const QRect& area) { FillSpans(t, area, Background(t)); }
 
 // Whether one rectangle of the clipping holds the whole area.
 bool Covers(const QRegion& clip, const QRect& area) {
@@ -85,7 +84,8 @@ void DrawLine(Target& t, QPoint cell, const QString& line, ShapedLine& shaped, q
     const qint64 bottom = qint64(cell.y()) + face.Height() + 2;
     if (cell.x() >= image.width() || cell.y() >= image.height() || right <= 0 || bottom <= 0) return;
     const QRect area(cell, QSize(width, face.Height()));
-    if (opaque) FillBackground(t, ToPixels(t, area) & bound);
+    const QRect filled = opaque ? ToPixels(t, area) & bound : QRect();
+    if (opaque) FillBackground(t, filled);
     const bool underlined = underline >= 0 && underline < line.size();
     const QRect shown = ToPixels(t, area.adjusted(0, 0, 0, 2));
     // Nothing to draw: no pixel may change, or the string changes none.
@@ -113,7 +113,10 @@ void DrawLine(Target& t, QPoint cell, const QString& line, ShapedLine& shaped, q
         shows = inkArea;
     else if (const std::optional<QRect> piece = inkArea ? OnlyPiece(t.clip, bound) : std::nullopt)
         shows = *inkArea & *piece;
-    const std::optional<QRgb> ground = shows && IsUnitScale(t.scale) ? GroundOf(*t.image, *shows) : std::nullopt;
+    // Where the background was just filled, its colour is the ground.
+    std::optional<QRgb> ground;
+    if (shows && IsUnitScale(t.scale))
+        ground = filled.contains(*shows) && t.image->depth() == 32 ? Background(t) : GroundOf(*t.image, *shows);
     if (ground && TextFace::CopyDrawn(shaped, ink.rgba(), *ground, *t.image, baseline, shows->translated(-baseline))) {
         Present(t, shown);
         return;
@@ -145,6 +148,7 @@ struct Line {
 
 // "&x" underlines x, "&&" is one ampersand.
 Line StripPrefix(const QString& s) {
+    if (!s.contains(u'&')) return Line{s, -1};
     Line line;
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (s[i] == u'&' && i + 1 < s.size()) {
@@ -263,19 +267,23 @@ int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
     QString source = Decode(text);
     source.remove(u'\r');
     if (format & DT_EXPANDTABS) source.replace(u'\t', QStringLiteral("        "));
-    QStringList paragraphs = single ? QStringList{source} : source.split(u'\n');
+    const auto prepared = [&](const QString& piece) {
+        Line line = (format & DT_NOPREFIX) ? Line{piece, -1} : StripPrefix(piece);
+        if (format & DT_END_ELLIPSIS) {
+            const QString elided = Elide(fm, line.text, width);
+            if (elided != line.text && line.underline >= elided.size() - 3) line.underline = -1;
+            line.text = elided;
+        }
+        return line;
+    };
     std::vector<Line> lines;
-    for (const QString& paragraph : paragraphs) {
-        const QStringList wrapped =
-            (format & DT_WORDBREAK) && !single ? WrapWords(fm, paragraph, width) : QStringList{paragraph};
-        for (const QString& piece : wrapped) {
-            Line line = (format & DT_NOPREFIX) ? Line{piece, -1} : StripPrefix(piece);
-            if (format & DT_END_ELLIPSIS) {
-                const QString elided = Elide(fm, line.text, width);
-                if (elided != line.text && line.underline >= elided.size() - 3) line.underline = -1;
-                line.text = elided;
-            }
-            lines.push_back(line);
+    if (single) {
+        lines.push_back(prepared(source));
+    } else {
+        for (const QString& paragraph : source.split(u'\n')) {
+            const QStringList wrapped =
+                (format & DT_WORDBREAK) ? WrapWords(fm, paragraph, width) : QStringList{paragraph};
+            for (const QString& piece : wrapped) lines.push_back(prepared(piece));
         }
     }
     const int lineHeight = face.Height();

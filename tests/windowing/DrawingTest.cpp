@@ -172,19 +172,23 @@ std::vector<COLORREF> PixelsOf(const Canvas& canvas, int width, int height) {
     return pixels;
 }
 
-// The text drawn in `ink` with `font` over `ground`, or over stripes of `ground` and white
-// across the text's middle when `striped`, clipped at `right`.
-std::vector<COLORREF> Drawn(HFONT font, const char* text, COLORREF ink, COLORREF ground, bool striped, int right) {
+// What lies under a text: its ground, stripes of ground and white across the text's middle, or
+// a white box (the text drawn opaque on white).
+enum class Under { Ground, Stripes, WhiteBox };
+
+// The text drawn in `ink` with `font` over `ground` and what `under` adds, clipped at `right`.
+std::vector<COLORREF> Drawn(HFONT font, const char* text, COLORREF ink, COLORREF ground, Under under, int right) {
     constexpr int kWidth = 120, kHeight = 24;
     Canvas canvas(kWidth, kHeight);
     HBRUSH brush = CreateSolidBrush(ground);
     RECT all{0, 0, kWidth, kHeight};
     FillRect(canvas.dc, &all, brush);
     DeleteObject(brush);
-    if (striped)
+    if (under == Under::Stripes)
         for (int x = 0; x < kWidth; x += 3) SetPixel(canvas.dc, x, kHeight / 2, White);
     const HGDIOBJ old = SelectObject(canvas.dc, font);
-    SetBkMode(canvas.dc, TRANSPARENT);
+    SetBkMode(canvas.dc, under == Under::WhiteBox ? OPAQUE : TRANSPARENT);
+    SetBkColor(canvas.dc, White);
     SetTextColor(canvas.dc, ink);
     RECT r{0, 0, right, kHeight};
     DrawText(canvas.dc, text, &r, DT_SINGLELINE | DT_VCENTER);
@@ -200,9 +204,9 @@ TEST_F(DrawingTest, TextDrawnAgainGivesThePixelsOfAFirstDrawing) {
     LOGFONT logFont{};
     GetObject(GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont);
     HFONT kept = CreateFontIndirect(&logFont);
-    const auto fresh = [&](COLORREF ink, COLORREF ground, bool striped, int right) {
+    const auto fresh = [&](COLORREF ink, COLORREF ground, Under under, int right) {
         HFONT font = CreateFontIndirect(&logFont);
-        std::vector<COLORREF> pixels = Drawn(font, "Height: 42", ink, ground, striped, right);
+        std::vector<COLORREF> pixels = Drawn(font, "Height: 42", ink, ground, under, right);
         DeleteObject(font);
         return pixels;
     };
@@ -210,19 +214,21 @@ TEST_F(DrawingTest, TextDrawnAgainGivesThePixelsOfAFirstDrawing) {
     constexpr int Whole = 120, Cut = 30;
     struct Case {
         COLORREF ink, ground;
-        bool striped;
+        Under under;
         int right;
     };
     const Case cases[] = {
-        {Black, Face, false, Whole},  {Black, Face, false, Whole}, {Blue, Face, false, Whole},
-        {Black, White, false, Whole}, {Black, Face, true, Whole},  {Red, Black, false, Whole},
-        {Black, Face, false, Cut},    {Blue, White, false, Cut},   {Blue, White, false, Whole},
-        {Black, Face, false, Whole},
+        {Black, Face, Under::Ground, Whole},   {Black, Face, Under::Ground, Whole},
+        {Blue, Face, Under::Ground, Whole},    {Black, White, Under::Ground, Whole},
+        {Black, Face, Under::Stripes, Whole},  {Red, Black, Under::Ground, Whole},
+        {Black, Face, Under::Ground, Cut},     {Blue, White, Under::Ground, Cut},
+        {Blue, White, Under::Ground, Whole},   {Black, Face, Under::WhiteBox, Whole},
+        {Black, Face, Under::WhiteBox, Whole}, {Black, Face, Under::Ground, Whole},
     };
     for (const Case& c : cases) {
-        const std::vector<COLORREF> pixels = Drawn(kept, "Height: 42", c.ink, c.ground, c.striped, c.right);
-        EXPECT_EQ(pixels, fresh(c.ink, c.ground, c.striped, c.right))
-            << "ink " << c.ink << " ground " << c.ground << (c.striped ? " striped" : "") << " right " << c.right;
+        const std::vector<COLORREF> pixels = Drawn(kept, "Height: 42", c.ink, c.ground, c.under, c.right);
+        EXPECT_EQ(pixels, fresh(c.ink, c.ground, c.under, c.right))
+            << "ink " << c.ink << " ground " << c.ground << " under " << int(c.under) << " right " << c.right;
         EXPECT_NE(std::count(pixels.begin(), pixels.end(), c.ink), 0);
     }
     DeleteObject(kept);

@@ -205,7 +205,8 @@ int RegionTypeOf(const QRegion& r);
 DcState DefaultState();
 std::unique_ptr<GdiObject> NewFontObject(const LOGFONT& lf);
 
-std::optional<Target> ResolveTarget(HDC dc);
+// Where a DC draws, kept with the DC until what it depends on changes; null when it draws nowhere.
+Target* ResolveTarget(HDC dc);
 // Logical point to its place in the image in logical units ("logical image coordinates").
 QPoint ToLogicalImage(const Target& t, int x, int y);
 // Logical point to image pixel (the top-left pixel of the ones it covers).

@@ -50,16 +50,19 @@ std::optional<QRgb> BrushPixel(const BrushObject* brush, const Target& t, int x,
 // the target's clipping lets through, with `line` the row's pixels.
 template <typename Fn>
 void ForEachSpan(Target& t, const QRect& area, Fn&& fn) {
-    const QRect bounded = area & QRect(QPoint(0, 0), t.image->size());
-    if (bounded.isEmpty()) return;
+    // Intersections worked out here: this runs for every primitive and every piece of the clip.
+    const int left = std::max(area.left(), 0), top = std::max(area.top(), 0);
+    const int right = std::min(area.right(), t.image->width() - 1);
+    const int bottom = std::min(area.bottom(), t.image->height() - 1);
+    if (left > right || top > bottom) return;
     uchar* bits = nullptr;
     for (const QRect& c : t.clip) {
-        const QRect r = c & bounded;
-        if (r.isEmpty()) continue;
+        const int first = std::max(c.left(), left), last = std::min(c.right(), right);
+        const int from = std::max(c.top(), top), to = std::min(c.bottom(), bottom);
+        if (first > last || from > to) continue;
         if (!bits) bits = t.image->bits();
         const qsizetype stride = t.image->bytesPerLine();
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            fn(y, r.left(), r.right(), reinterpret_cast<QRgb*>(bits + y * stride));
+        for (int y = from; y <= to; ++y) fn(y, first, last, reinterpret_cast<QRgb*>(bits + y * stride));
     }
 }
 
@@ -82,8 +85,12 @@ template <typename Area>
 void FillSpans(Target& t, const Area& area, QRgb color) {
     static_assert(sizeof(wchar_t) == sizeof(QRgb));
     ForEachSpan(t, area, [&](int, int first, int last, QRgb* line) {
-        std::wmemset(reinterpret_cast<wchar_t*>(line + first), static_cast<wchar_t>(color),
-                     std::size_t(last - first + 1));
+        const auto count = std::size_t(last - first + 1);
+        // A call costs more than a few stores: narrow pieces (grid lines, edges) are written here.
+        if (count <= 4)
+            std::fill_n(line + first, count, color);
+        else
+            std::wmemset(reinterpret_cast<wchar_t*>(line + first), static_cast<wchar_t>(color), count);
     });
 }
 
