@@ -139,9 +139,11 @@ void TakeBitmap(DeviceContextData* d, BitmapObject* previous) {
 
 DeviceContextData* LookupDC(HDC dc) {
     if (!dc) return nullptr;
-    auto& dcs = Gdi().dcs;
-    auto it = dcs.find(dc);
-    return it == dcs.end() ? nullptr : it->second.get();
+    GdiTable& gdi = Gdi();
+    if (dc == gdi.lastFound) return dc;
+    auto it = gdi.dcs.find(dc);
+    if (it == gdi.dcs.end()) return nullptr;
+    return gdi.lastFound = it->second.get();
 }
 
 HDC AddDC(std::unique_ptr<DeviceContextData> dc) {
@@ -154,11 +156,15 @@ void RemoveDC(DeviceContextData* dc) {
     if (auto* b = dc->state.bitmap.as<BitmapObject>(); b && b->selectedIn == dc) b->selectedIn = nullptr;
     if (HostWidget* host = dc->kind == DcKind::Window && !dc->drawn.isEmpty() ? HostOf(dc) : nullptr)
         host->UpdateImageArea(dc->drawn);
+    if (Gdi().lastFound == dc) Gdi().lastFound = nullptr;
     Gdi().dcs.erase(dc);
 }
 
 void ReleaseWindowDCs(WindowData* w) {
+    // Cleared after too: a DC going may look another one up.
+    Gdi().lastFound = nullptr;
     std::erase_if(Gdi().dcs, [w](const auto& entry) { return entry.second->window == w; });
+    Gdi().lastFound = nullptr;
 }
 
 DcState DefaultState() {

@@ -11,6 +11,7 @@
 #include "windowing/internal/GdiInternals.h"
 #include "windowing/internal/HostWidget.h"
 #include "windowing/internal/InputContext.h"
+#include "windowing/internal/PressRouting.h"
 #include "windowing/internal/QueueWaker.h"
 #include "windowing/internal/ScrollBarParts.h"
 #include "windowing/internal/TimerTable.h"
@@ -50,6 +51,8 @@ WindowSystem::WindowSystem() {
     cursors = std::make_unique<CursorTable>();
     gdi = std::make_unique<GdiTable>();
     scrollTracking = std::make_unique<ScrollTracking>();
+    pressRouting = MakePressRoutingForX();
+    if (pressRouting) QCoreApplication::instance()->installNativeEventFilter(pressRouting.get());
     InstallAccessibility();
 }
 
@@ -60,6 +63,7 @@ WindowSystem::~WindowSystem() {
     timers.reset();
     scrollTracking.reset();
     caret.reset();
+    lastFound = nullptr;
     windows.clear();
 }
 
@@ -72,7 +76,9 @@ void InitializeWindowSystem() { Sys(); }
 
 WindowData* Lookup(HWND hwnd) {
     if (!hwnd) return nullptr;
-    auto& windows = Sys().windows;
-    auto it = windows.find(hwnd);
-    return it == windows.end() ? nullptr : it->second.get();
+    WindowSystem& sys = Sys();
+    if (hwnd == sys.lastFound) return hwnd;
+    auto it = sys.windows.find(hwnd);
+    if (it == sys.windows.end()) return nullptr;
+    return sys.lastFound = it->second.get();
 }

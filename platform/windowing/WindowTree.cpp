@@ -179,6 +179,7 @@ BOOL DestroyWindow(HWND hwnd) {
     for (WindowData* d : subtree) {
         ForgetAccessibleWindow(d);
         if (d->host) RetireHost(d);
+        if (sys.lastFound == d) sys.lastFound = nullptr;
         sys.windows.erase(d);
     }
     if (error) std::rethrow_exception(error);

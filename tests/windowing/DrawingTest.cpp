@@ -474,3 +474,24 @@ TEST_F(DrawingTest, KeptDrawingStateFollowsBitmapsImagesAndMoves) {
     DeleteObject(red);
 }
 }  // namespace
+
+// Handles are found again fast while in use and never once they are gone, however recently
+// they were used: a deleted DC, the DCs of a destroyed window and the window itself.
+TEST_F(DrawingTest, GoneHandlesAreNotFoundEvenRightAfterUse) {
+    HDC memory = CreateCompatibleDC(nullptr);
+    EXPECT_EQ(SetTextColor(memory, Red), Black);
+    EXPECT_EQ(GetTextColor(memory), Red);
+    DeleteDC(memory);
+    EXPECT_EQ(GetTextColor(memory), CLR_INVALID);
+    EXPECT_EQ(SaveDC(memory), 0);
+
+    TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 60, 40});
+    const HWND hwnd = top.hwnd;
+    HDC window = GetDC(hwnd);
+    EXPECT_EQ(SetTextColor(window, Blue), Black);
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    ASSERT_TRUE(DestroyWindow(hwnd));
+    EXPECT_EQ(GetTextColor(window), CLR_INVALID);
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_FALSE(IsWindowVisible(hwnd));
+}

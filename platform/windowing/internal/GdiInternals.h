@@ -183,6 +183,9 @@ struct GdiTable {
     QImage screenImage;
     // Declared last: destroyed first, releasing their references.
     std::unordered_map<DeviceContextData*, std::unique_ptr<DeviceContextData>> dcs;
+    // The DC last found in `dcs`: drawing asks after its DC at every primitive. Cleared when a
+    // DC goes.
+    DeviceContextData* lastFound = nullptr;
 };
 
 GdiTable& Gdi();
