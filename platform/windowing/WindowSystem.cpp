@@ -11,6 +11,7 @@
 #include "windowing/internal/GdiInternals.h"
 #include "windowing/internal/HostWidget.h"
 #include "windowing/internal/InputContext.h"
+#include "windowing/internal/PressRouting.h"
 #include "windowing/internal/QueueWaker.h"
 #include "windowing/internal/ScrollBarParts.h"
 #include "windowing/internal/TimerTable.h"
@@ -50,6 +51,8 @@ WindowSystem::WindowSystem() {
     cursors = std::make_unique<CursorTable>();
     gdi = std::make_unique<GdiTable>();
     scrollTracking = std::make_unique<ScrollTracking>();
+    pressRouting = MakePressRoutingForX();
+    if (pressRouting) QCoreApplication::instance()->installNativeEventFilter(pressRouting.get());
     InstallAccessibility();
 }
 

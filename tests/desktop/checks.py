@@ -433,6 +433,12 @@ def main():
         except (AssertionError, subprocess.CalledProcessError) as e:
             c.check("the session ran to its end", False, str(e))
         session.screenshot("end")
+    if kind in WINDOW_MANAGERS or kind in ("bare", "openbox-scale2"):
+        # These X servers report presses where the pointer is and stack the stay-on-top
+        # inspector above: the program hands no press to another window.
+        with open(f"{out_dir}/program.log") as log:
+            handed = [line for line in log if line.startswith("oi.pointer")]
+        c.check("every press stays in the window and at the point X gave it", not handed, "".join(handed[:3]))
     return verdict(c, out_dir, kind)
 
 

@@ -45,6 +45,22 @@ def user_click(s, x, y):
     time.sleep(0.5)
 
 
+def tab_strip(client):
+    """The inspector's tab strip on the screen (left, top, right, bottom), from its client area."""
+    return (client[0] + TAB_STRIP[0], client[1] + TAB_STRIP[1], client[0] + TAB_STRIP[2], client[1] + TAB_STRIP[3])
+
+
+def page_changed(s, before, strip):
+    """Whether the inspector's tab strip (left, top, right, bottom) differs from a screenshot
+    taken before a click within 3 seconds: it does only if the click reached the inspector."""
+    differs = lambda shot: any(before.pixel(px, py) != shot.pixel(px, py)
+                               for py in range(strip[1], strip[3]) for px in range(strip[0], strip[2]))
+    try:
+        return wait_for(lambda: differs(s.screenshot()), 3, "the other page")
+    except AssertionError:
+        return False
+
+
 def sway_checks(c, controls, drop_down_opens_under_its_cell, list_under):
     """sway tiles the main window and floats the inspector; an inspection must leave no window
     marked urgent (sway marks a window that asks for activation it did not get), clicks on the
@@ -67,15 +83,10 @@ def sway_checks(c, controls, drop_down_opens_under_its_cell, list_under):
         # The inspector first, by a click on the page tab not shown: the tab strip changes only
         # if the click reaches the inspector.
         tab = "events" if i % 2 == 0 else "properties"
-        strip = (client[0] + TAB_STRIP[0], client[1] + TAB_STRIP[1], client[0] + TAB_STRIP[2], client[1] + TAB_STRIP[3])
+        strip = tab_strip(client)
         before = s.screenshot()
         user_click(s, client[0] + TABS[tab][0], client[1] + TABS[tab][1])
-        differs = lambda shot: any(before.pixel(px, py) != shot.pixel(px, py)
-                                   for py in range(strip[1], strip[3]) for px in range(strip[0], strip[2]))
-        try:
-            changed = wait_for(lambda: differs(s.screenshot()), 3, "the other page")
-        except AssertionError:
-            changed = False
+        changed = page_changed(s, before, strip)
         views = sway_views(s)
         c.check(f"a click on the inspector's {tab} tab before {name} reaches the inspector", changed,
                 f"tab strip unchanged; windows {[(v['name'], v['focused']) for v in views]}")
@@ -114,8 +125,39 @@ def sway_checks(c, controls, drop_down_opens_under_its_cell, list_under):
         except AssertionError:
             pass
         c.check("Escape closes the list", list_under(s.screenshot(), cell, button) is None)
+    quick_clicks(c, controls, form, client)
     c.check("no window is left urgent", not any(v["urgent"] for v in sway_views(s)),
             f"{[(v['name'], v['urgent']) for v in sway_views(s)]}")
+
+
+def quick_clicks(c, controls, form, client):
+    """Clicks on the inspector a tenth of a second after the pointer jumped there from a control
+    just inspected in the main window, as a hand that does not rest: each must change the
+    inspector's page and mark no window urgent. The pages go events, properties and so on,
+    from the properties page the drop-down list was on, and end on it."""
+    s = c.s
+    fx, fy = form["client"][:2]
+    strip = tab_strip(client)
+    for i, tab in enumerate(("events", "properties", "events", "properties")):
+        name, (x, y, w, h), cls = controls[i]
+        user_click(s, fx + x + w // 2, fy + y + h // 2)
+        try:
+            wait_for(lambda: any(v["floating"] and v["name"] == cls and not v["focused"] for v in sway_views(s)), 5,
+                     f"the inspector titled {cls} with the main window focused")
+        except AssertionError:
+            pass
+        before = s.screenshot()
+        tx, ty = client[0] + TABS[tab][0], client[1] + TABS[tab][1]
+        s.x("xdotool", "mousemove", str(tx), str(ty), "sleep", "0.1", "click", "1")
+        changed = page_changed(s, before, strip)
+        time.sleep(0.3)
+        views = sway_views(s)
+        if not changed:
+            s.screenshot(f"quick-{tab}-after-{name}")
+        c.check(f"a quick click on the {tab} tab after {name} reaches the inspector", changed,
+                f"tab strip unchanged; windows {[(v['name'], v['focused']) for v in views]}")
+        c.check(f"the quick click on the {tab} tab after {name} marks no window urgent",
+                not any(v["urgent"] for v in views), f"urgent: {[v['name'] for v in views if v['urgent']]}")
 
 
 def stacking_names(s):

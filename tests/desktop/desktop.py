@@ -226,7 +226,7 @@ class Session:
             # Every change of the active window from before the program's first window on.
             self.start("active window", ["xprop", "-root", "-spy", "_NET_ACTIVE_WINDOW"], log="active-window.log")
             program_env["QT_QPA_PLATFORM"] = "xcb"
-            program_env["QT_LOGGING_RULES"] += ";oi.activation.debug=true"
+            program_env["QT_LOGGING_RULES"] += ";oi.activation.debug=true;oi.pointer.debug=true"
             if self.scale != 1:
                 program_env["QT_SCALE_FACTOR"] = str(self.scale)
         elif self.kind in NESTED_COMPOSITORS:
@@ -265,7 +265,7 @@ class Session:
             wayland_sessions.let_root_in(self, xwayland)
             self.client_env = dict(self.env, DISPLAY=xwayland)
             program_env.update(QT_QPA_PLATFORM="xcb", DISPLAY=xwayland)
-            program_env["QT_LOGGING_RULES"] += ";oi.activation.debug=true"
+            program_env["QT_LOGGING_RULES"] += ";oi.activation.debug=true;oi.pointer.debug=true"
         else:
             program_env.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=wayland)
         time.sleep(1)

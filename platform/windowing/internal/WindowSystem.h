@@ -19,6 +19,7 @@
 #include "windowing/WindowApi.h"
 
 class HostWidget;
+class QAbstractNativeEventFilter;
 class QueueWaker;
 struct TimerTable;
 struct CaretState;
@@ -141,6 +142,9 @@ struct WindowSystem {
     std::unique_ptr<CursorTable> cursors;
     std::unique_ptr<GdiTable> gdi;
     std::unique_ptr<ScrollTracking> scrollTracking;
+    // On X: presses reported away from the pointer or beneath a stay-on-top window go to the
+    // window the user pressed (PressRouting.cpp).
+    std::unique_ptr<QAbstractNativeEventFilter> pressRouting;
     // Counts changes of where windows are and which of them show (LayoutChanged): what a
     // device context worked out about its window stays good while this stays the same.
     unsigned layoutGeneration = 0;
