@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Object.h"
+#include "core/SmallObjectPool.h"
 
 class TComponentList {
 public:
@@ -12,5 +13,6 @@ public:
     TPersistent* Items(int index) const { return FItems.at(static_cast<size_t>(index)); }
 
 private:
-    std::vector<TPersistent*> FItems;
+    // Selections are mostly one object, and a class editor makes one per sub-object.
+    std::vector<TPersistent*, TPoolAllocator<TPersistent*>> FItems;
 };

@@ -1,6 +1,10 @@
 #include "framework/EditorRegistry.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <unordered_map>
 
 #include "core/TextCase.h"
@@ -39,25 +43,37 @@ struct TNamedRegistrations {
 struct TTypeIndex {
     bool Built = false;
     std::unordered_map<PTypeInfo, TNamedRegistrations> ByType;
+    // The entries of ByType last used, by a few bits of the description's address: most
+    // lookups of an inspection meet a handful of types again and again, and a slot costs
+    // less than hashing.
+    std::array<std::pair<PTypeInfo, TNamedRegistrations*>, 64> Recent{};
     std::vector<const TPropertyClassRec*> ClassTypes;
 };
 
-// Emptied by every change of the registry.
-TTypeIndex& Index() {
+void Rebuild(TTypeIndex& index) {
+    index.ByType.clear();
+    index.Recent.fill({});
+    index.ClassTypes.clear();
+    for (const TPropertyClassRec& r : PropertyEditors())
+        if (r.PropertyTypeInfo->Kind == tkClass) index.ClassTypes.push_back(&r);
+    index.Built = true;
+}
+
+// Emptied by every change of the registry. Inline, as every lookup starts here.
+[[gnu::always_inline]] inline TTypeIndex& Index() {
     static TTypeIndex index;
-    if (!index.Built) {
-        index.ByType.clear();
-        index.ClassTypes.clear();
-        for (const TPropertyClassRec& r : PropertyEditors())
-            if (r.PropertyTypeInfo->Kind == tkClass) index.ClassTypes.push_back(&r);
-        index.Built = true;
-    }
+    if (!index.Built) Rebuild(index);
     return index;
 }
 
 // The registrations whose type has the name of `type`.
 const std::vector<const TPropertyClassRec*>& RegisteredByName(TTypeIndex& index, PTypeInfo type) {
-    TNamedRegistrations& entry = index.ByType[type];
+    // The top bits of the address times the golden ratio, so that descriptions laid out at
+    // regular distances spread over the slots.
+    const auto hash = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15u;
+    auto& slot = index.Recent[hash >> (64 - std::bit_width(index.Recent.size() - 1))];
+    if (slot.first != type) slot = {type, &index.ByType[type]};
+    TNamedRegistrations& entry = *slot.second;
     if (entry.Filled && entry.TypeName == type->Name) return entry.Records;
     entry.Filled = true;
     entry.TypeName = type->Name;
@@ -131,11 +147,12 @@ const std::array<TPropertyEditorClass, 16>& DefaultEditorClasses() {
 }
 
 TPropertyEditorClass FindEditorClass(PPropInfo prop, const TPersistent* instance) {
-    static const std::vector<const TPropertyClassRec*> none;
     TTypeIndex& index = Index();
     const PTypeInfo type = prop->PropType;
     const auto& byName = RegisteredByName(index, type);
-    const auto& byClass = type->Kind == tkClass && type->ClassType != nullptr ? index.ClassTypes : none;
+    const std::span<const TPropertyClassRec* const> byClass = type->Kind == tkClass && type->ClassType != nullptr
+                                                                  ? std::span(index.ClassTypes)
+                                                                  : std::span<const TPropertyClassRec* const>();
     // Both lists walked together in registry order, the most recent first.
     const TPropertyClassRec* best = nullptr;
     for (size_t i = 0, j = 0; i < byName.size() || j < byClass.size();) {

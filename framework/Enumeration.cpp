@@ -43,7 +43,7 @@ void EnumerateCommonProperties(const TComponentList* selection, TypeKindSet kind
 
     TPropInfoList candidates(first, kinds);
     // The kept candidates, last first; the editors below reuse their lookups (and probes).
-    std::vector<TFound> found;
+    std::vector<TFound, TPoolAllocator<TFound>> found;
     found.reserve(static_cast<size_t>(candidates.Count()));
     for (int i = candidates.Count() - 1; i >= 0; --i) {
         const TPropertyEditorClass editorClass = FindEditorClass(candidates.Items(i), first);

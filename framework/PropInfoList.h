@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Object.h"
+#include "core/SmallObjectPool.h"
 #include "core/TypInfo.h"
 
 class TPropInfoList {
@@ -22,5 +23,6 @@ public:
     void Intersect(const TPropInfoList& other);
 
 private:
-    std::vector<PPropInfo> FDescriptors;
+    // A sub-object's list is short and made at every inspection.
+    std::vector<PPropInfo, TPoolAllocator<PPropInfo>> FDescriptors;
 };

@@ -20,7 +20,8 @@ TPropertyEditorClass TPropertyEditor::StaticEditorClass() {
 TPropertyEditor::TPropertyEditor(TFormDesigner* designer, int instanceCount)
     : FDesigner(designer), FEntries(&FOwnEntry), FInstanceCount(instanceCount) {
     if (instanceCount == 1) return;
-    FInstances = std::make_shared<TInstProp[]>(static_cast<size_t>(std::max(instanceCount, 0)));
+    FInstances =
+        std::allocate_shared<TInstProp[]>(TPoolAllocator<TInstProp>(), static_cast<size_t>(std::max(instanceCount, 0)));
     FEntries = FInstances.get();
 }
 
@@ -32,7 +33,7 @@ TPropertyEditor::TPropertyEditor(TFormDesigner* designer, TInstances instances, 
 
 const TInstances& TPropertyEditor::Instances() const {
     if (FEntries == &FOwnEntry) {
-        FInstances = std::make_shared<TInstProp[]>(1);
+        FInstances = std::allocate_shared<TInstProp[]>(TPoolAllocator<TInstProp>(), 1);
         FInstances[0] = FOwnEntry;
         FEntries = FInstances.get();
     }
@@ -77,10 +78,7 @@ void TPropertyEditor::SetInstanceEntry(int index, TPersistent* instance, PPropIn
     FEntries[CheckedIndex(index)] = TInstProp{instance, prop};
 }
 
-size_t TPropertyEditor::CheckedIndex(int index) const {
-    if (index < 0 || index >= FInstanceCount) throw std::out_of_range("no instance entry " + std::to_string(index));
-    return static_cast<size_t>(index);
-}
+void TPropertyEditor::ThrowNoEntry(int index) { throw std::out_of_range("no instance entry " + std::to_string(index)); }
 
 int32_t TPropertyEditor::GetOrdValueAt(int index) const {
     const TInstProp& e = Entry(index);
@@ -130,18 +128,24 @@ void TPropertyEditor::SetMethodValue(const TMethod& value) {
 void TPropertyEditor::Modified() { FDesigner->Modified(); }
 
 bool TPropertyEditor::CanReadValue() {
+    const TClass& component = TComponent::StaticClass();
     for (const TInstProp& e : Entries()) {
         // The class reference answers as a dynamic_cast would, at a fraction of its cost.
-        if (e.Instance == nullptr || !e.Instance->InheritsFrom(TComponent::StaticClass())) continue;
+        if (e.Instance == nullptr || !e.Instance->InheritsFrom(component)) continue;
         if (!static_cast<TComponent*>(e.Instance)->ComponentStyle().Contains(csCheckPropAvail)) continue;
-        // Such a component may refuse to give the value; a refusal hides the property.
-        try {
-            GetValue();
-            AllEqual();
-        } catch (const std::exception&) {
-            return false;
-        }
-        return true;
+        return ValueReadable();
+    }
+    return true;
+}
+
+// Kept out of CanReadValue, which runs twice for every property: few components ask for this.
+bool TPropertyEditor::ValueReadable() {
+    // Such a component may refuse to give the value; a refusal hides the property.
+    try {
+        GetValue();
+        AllEqual();
+    } catch (const std::exception&) {
+        return false;
     }
     return true;
 }

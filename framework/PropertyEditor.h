@@ -11,6 +11,7 @@
 #include "core/Exceptions.h"
 #include "core/Object.h"
 #include "core/Set.h"
+#include "core/SmallObjectPool.h"
 #include "core/TypInfo.h"
 #include "framework/Callbacks.h"
 #include "framework/EditorClass.h"
@@ -71,6 +72,9 @@ public:
     TPropertyEditor(TFormDesigner* designer, int instanceCount);
     TPropertyEditor(const TPropertyEditor&) = delete;
     TPropertyEditor& operator=(const TPropertyEditor&) = delete;
+    // An inspection makes and frees one editor per row.
+    static void* operator new(std::size_t size) { return PoolAllocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { PoolFree(block, size); }
 
     virtual void Activate();
     // Whether every instance holds the same value.
@@ -149,8 +153,15 @@ protected:
 
 private:
     std::span<TInstProp> Entries() const { return {FEntries, static_cast<size_t>(std::max(FInstanceCount, 0))}; }
-    // `index` as an array index; throws std::out_of_range outside the entries.
-    size_t CheckedIndex(int index) const;
+    // `index` as an array index; throws std::out_of_range outside the entries. Every value
+    // read passes here, so the check stays inline and only the throw is a call.
+    size_t CheckedIndex(int index) const {
+        if (index < 0 || index >= FInstanceCount) ThrowNoEntry(index);
+        return static_cast<size_t>(index);
+    }
+    [[noreturn]] static void ThrowNoEntry(int index);
+    // Whether GetValue and AllEqual answer without raising.
+    [[gnu::noinline]] bool ValueReadable();
     const TInstProp& Entry(int index) const { return FEntries[CheckedIndex(index)]; }
 
     TFormDesigner* FDesigner;

@@ -63,7 +63,9 @@ void TPropGrid::AddRow(std::unique_ptr<TPropObject> row) { FRows.Add(std::move(r
 void TPropGrid::SortAndFill() {
     if (!FInspector->KeepEnumerationOrder)
         FRows.SortByKey([](const TPropObject& row) { return row.Editor->GetPropDescriptor()->NameIndex; });
-    for (int i = 0; i < FRows.Count(); ++i) FVisibleRows.Add(FRows.Items(i));
+    std::vector<void*> rows(static_cast<size_t>(FRows.Count()));
+    for (int i = 0; i < FRows.Count(); ++i) rows[static_cast<size_t>(i)] = FRows.Items(i);
+    FVisibleRows.InsertRange(FVisibleRows.Count(), rows);
 }
 
 void TPropGrid::ShowGrid(bool makeVisible) {

@@ -1,6 +1,7 @@
 #include "inspector/PropObject.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/ClassBuilder.h"
 #include "core/Lists.h"
@@ -26,6 +27,8 @@ TPropObject* TPropList::Items(int index) const {
 void TPropList::Add(std::unique_ptr<TPropObject> row) { FItems.push_back(std::move(row)); }
 
 void TPropList::Clear() {
+    // Most rows have no sub-rows.
+    if (FItems.empty()) return;
     // Moved out first so that a row freed here never sees a half-emptied list.
     auto items = std::move(FItems);
     FItems.clear();
@@ -33,15 +36,20 @@ void TPropList::Clear() {
 }
 
 void TPropList::SortByKey(const std::function<int(const TPropObject&)>& key) {
-    // Each key read once, rather than twice per comparison.
-    std::vector<std::pair<int, std::unique_ptr<TPropObject>>> keyed;
+    // Each key read once, rather than twice per comparison, and sorted together with its row's
+    // place as one number: the key, made unsigned in the same order, above the place. The
+    // rows then move once each.
+    std::vector<uint64_t> keyed;
     keyed.reserve(FItems.size());
-    for (auto& row : FItems) {
-        const int k = key(*row);
-        keyed.emplace_back(k, std::move(row));
+    for (size_t i = 0; i < FItems.size(); ++i) {
+        const uint32_t ordered = static_cast<uint32_t>(key(*FItems[i])) ^ 0x80000000u;
+        keyed.push_back(uint64_t{ordered} << 32 | i);
     }
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < keyed.size(); ++i) FItems[i] = std::move(keyed[i].second);
+    std::sort(keyed.begin(), keyed.end());
+    decltype(FItems) sorted;
+    sorted.reserve(FItems.size());
+    for (const uint64_t k : keyed) sorted.push_back(std::move(FItems[static_cast<uint32_t>(k)]));
+    FItems = std::move(sorted);
 }
 
 TPropObject::TPropObject(TPropObject* parent, const std::string& name, std::unique_ptr<TPropertyEditor> editor)
@@ -51,8 +59,9 @@ TPropObject::TPropObject(TPropObject* parent, const std::string& name, std::uniq
     // the check-box decision reuses it rather than reading the property a second time; the
     // text is tested before the editor's class, which costs more and rarely matters. The class
     // reference answers as a cast would, without one.
-    ValueText = GetValueText();
-    IsBoolean = (SameText(ValueText, "TRUE") || SameText(ValueText, "FALSE")) &&
+    GetValueText(ValueText);
+    const size_t length = ValueText.size();
+    IsBoolean = ((length == 4 && SameText(ValueText, "TRUE")) || (length == 5 && SameText(ValueText, "FALSE"))) &&
                 !Editor->EditorClass()->InheritsFrom(TStringProperty::StaticEditorClass());
 }
 

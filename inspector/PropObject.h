@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Object.h"
+#include "core/SmallObjectPool.h"
 #include "framework/PropertyEditor.h"
 
 class TPropGrid;
@@ -29,7 +30,7 @@ public:
     void SortByKey(const std::function<int(const TPropObject& row)>& key);
 
 private:
-    std::vector<std::unique_ptr<TPropObject>> FItems;
+    std::vector<std::unique_ptr<TPropObject>, TPoolAllocator<std::unique_ptr<TPropObject>>> FItems;
 };
 
 class TPropObject : public TObject {
@@ -40,6 +41,9 @@ public:
     TPropObject(TPropObject* parent, const std::string& name, std::unique_ptr<TPropertyEditor> editor);
     TPropObject(const TPropObject&) = delete;
     TPropObject& operator=(const TPropObject&) = delete;
+    // An inspection makes and frees rows by the hundred.
+    static void* operator new(std::size_t size) { return PoolAllocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { PoolFree(block, size); }
 
     virtual void GetValueText(std::string& text);
     virtual void SetValueText(const std::string& text);

@@ -152,6 +152,8 @@ def x11_checks(c):
         s.click(fx + x + w // 2, fy + y + h // 2)
         try:
             wait_for(lambda: s.title(inspector) == cls, 5, f"the inspector titled {cls}")
+            # The caption changes during the inspection; its rows reach the screen with the paint after it.
+            wait_for(lambda: s.screenshot().dark(c.grid_area(client)) > 200, 5, f"the rows of {cls}")
         except AssertionError:
             pass
         rows = s.screenshot("inspect-" + name).dark(c.grid_area(client))

@@ -96,6 +96,8 @@ def sway_checks(c, controls, drop_down_opens_under_its_cell, list_under):
         try:
             wait_for(lambda: any(v["floating"] and v["name"] == cls for v in sway_views(s)), 5,
                      f"the inspector titled {cls}")
+            # The caption changes during the inspection; its rows reach the screen with the paint after it.
+            wait_for(lambda: s.screenshot().dark(c.grid_area(client)) > 200, 5, f"the rows of {cls}")
         except AssertionError:
             pass
         views = sway_views(s)
