@@ -111,6 +111,19 @@ def startup_activation_settles(c, form, inspector):
             f"active windows in turn {[hex(w) for w in ours]} (main window {form:#x}, inspector {inspector:#x})")
 
 
+def shown_late(c, win, client, what, name):
+    """What the window itself holds in the grid's area, where mutter goes on showing an earlier
+    picture of it. In about one run in ten, after the inspector was active and a click in the
+    main window inspects a control, mutter's screen keeps the inspector as it was before while
+    the window holds the rows: its log then says "Can't update stage views actor ... because it
+    needs an allocation" twice more than in other runs. It does the same to a plain Qt program's
+    window (RESULTS.md)."""
+    own = c.s.screenshot(name + "-own", window=win).dark(c.grid_area((0, 0) + client[2:]))
+    if own > 200:
+        print(f"note  mutter shows {what} late: the screen has none of them, the window itself has them", flush=True)
+    return own
+
+
 def edge_lines_up(c, shot, client):
     """The inspector's page control fills its client area below the combo box's panel: its
     black outer edge is the client area's last row and column, neither cut off nor short."""
@@ -157,6 +170,8 @@ def x11_checks(c):
         except AssertionError:
             pass
         rows = s.screenshot("inspect-" + name).dark(c.grid_area(client))
+        if rows <= 200 and s.kind == "mutter":
+            rows = shown_late(c, inspector, client, f"the rows of {cls}", "inspect-" + name)
         c.check(f"a click on {name} in the inactive main window inspects it",
                 inactive and s.title(inspector) == cls and rows > 200,
                 f"main window inactive before: {inactive}, title {s.title(inspector)!r}, text pixels {rows}")
