@@ -71,9 +71,12 @@ void TInplaceEdit::UpdateEditRect() {
     SendMessage(Handle(), EM_SCROLLCARET, 0, 0);
 }
 
+// The window takes the cell's text once, even an unchanged one, so that it starts unmodified
+// and scrolled to its start; the control's text then already follows it.
 void TInplaceEdit::UpdateContents() {
-    SetText("");
-    SetText(FGrid->GetEditText(FGrid->GetCol(), FGrid->GetRow()));
+    const std::string text = FGrid->GetEditText(FGrid->GetCol(), FGrid->GetRow());
+    if (HandleAllocated()) SetWindowText(Handle(), text);
+    SetText(text);
     SetMaxLength(FGrid->GetEditLimit());
 }
 
