@@ -449,10 +449,14 @@ void TWinControl::Dispatch(TMessage& message) {
             EraseBackground(reinterpret_cast<HDC>(message.WParam));
             message.Result = 1;
             return;
-        case WM_WINDOWPOSCHANGED:
+        case WM_WINDOWPOSCHANGED: {
             DefaultHandler(message);
-            WindowMoved();
+            // A window only shown, hidden or restacked keeps its bounds and its client area.
+            const auto* pos = reinterpret_cast<const WINDOWPOS*>(message.LParam);
+            constexpr UINT kKept = SWP_NOMOVE | SWP_NOSIZE;
+            if (pos == nullptr || (pos->flags & kKept) != kKept || (pos->flags & SWP_FRAMECHANGED) != 0) WindowMoved();
             return;
+        }
         case WM_SETCURSOR:
             if (!SetCursorFromControl(message)) DefaultHandler(message);
             return;

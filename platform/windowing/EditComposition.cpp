@@ -19,8 +19,9 @@ int TextWidth(HDC dc, std::string_view text) {
 }  // namespace
 
 CompositionExtent MeasureComposition(HWND hwnd, HFONT font) {
-    const std::u32string composing = ToUtf32(Composition(hwnd));
-    if (composing.empty()) return {};
+    const std::string text = Composition(hwnd);
+    if (text.empty()) return {};
+    const std::u32string composing = ToUtf32(text);
     const std::size_t cursor = std::min(
         composing.size(), std::size_t(std::stoul(ImmGetCompositionString(ImmGetContext(hwnd), GCS_CURSORPOS))));
     ControlDC dc(hwnd, font, ControlDC::Use::Measure);

@@ -75,7 +75,7 @@ const std::vector<int>& Boundaries(HWND hwnd, const EditState& s) {
 }
 
 int CharFromX(HWND hwnd, const EditState& s, int x) {
-    const std::vector<int> bounds = Boundaries(hwnd, s);
+    const std::vector<int>& bounds = Boundaries(hwnd, s);
     const int inText = x - s.format.left + s.scroll;
     int best = 0;
     for (int i = 1; i < int(bounds.size()); ++i) {
@@ -96,7 +96,7 @@ void PlaceCaret(HWND hwnd, const EditState& s, int caretX) {
 // Scrolls so that the caret shows, by a quarter of the width at a time, and no further than
 // the text needs. A composition shows whole where it fits, and its caret always.
 void ScrollToCaret(HWND hwnd, EditState& s) {
-    const std::vector<int> bounds = Boundaries(hwnd, s);
+    const std::vector<int>& bounds = Boundaries(hwnd, s);
     const CompositionExtent composing = MeasureComposition(hwnd, s.font);
     const int width = std::max(1, int(s.format.right - s.format.left));
     const int atCaret = bounds[std::size_t(s.buffer.Caret())];
@@ -339,7 +339,7 @@ void SetSel(HWND hwnd, EditState& s, int start, int end) {
 
 LRESULT PosFromChar(HWND hwnd, const EditState& s, int index) {
     if (index < 0 || index > s.buffer.Length()) return -1;
-    const std::vector<int> bounds = Boundaries(hwnd, s);
+    const std::vector<int>& bounds = Boundaries(hwnd, s);
     return MAKELPARAM(s.format.left - s.scroll + bounds[std::size_t(index)], s.format.top);
 }
 

@@ -45,9 +45,10 @@ void PaintTree(WindowData* w, bool& painted) {
     }
 }
 
-void InvalidateInTree(WindowData* w, const QRegion& area) {
+// `origin` is the window's place in its top-level image, handed down the tree rather than
+// worked out again for every window.
+void InvalidateInTree(WindowData* w, const QRegion& area, QPoint origin) {
     if (!(w->style & WS_VISIBLE)) return;
-    const QPoint origin = OriginInTopLevel(w);
     const QRect whole(origin, w->rect.size());
     if (!area.intersects(whole)) return;
     const QRect client = ClientRectInWindow(w).translated(origin);
@@ -57,14 +58,14 @@ void InvalidateInTree(WindowData* w, const QRegion& area) {
         w->update += inClient.translated(-client.topLeft());
         w->erasePending = true;
     }
-    for (WindowData* child : w->children) InvalidateInTree(child, area);
+    for (WindowData* child : w->children) InvalidateInTree(child, area, client.topLeft() + child->rect.topLeft());
 }
 
 QRect FullClient(const WindowData* w) { return QRect(QPoint(0, 0), ClientRectInWindow(w).size()); }
 }  // namespace
 
 void InvalidateScreenArea(WindowData* topLevel, const QRegion& area) {
-    InvalidateInTree(topLevel, area);
+    InvalidateInTree(topLevel, area, OriginInTopLevel(topLevel));
     WakeQueue();
 }
 

@@ -11,12 +11,18 @@
 
 namespace {
 // The window's area in its top-level image, as far as its ancestors let it show.
+// Each ancestor's origin follows from its child's on the way up.
 QRegion AreaShown(const WindowData* w) {
     if (!IsVisible(w)) return QRegion();
-    QRegion area(QRect(OriginInTopLevel(w), w->rect.size()));
-    for (const WindowData* p = w->parent; p; p = p->parent)
-        area &= ClientRectInWindow(p).translated(OriginInTopLevel(p));
-    return area;
+    QPoint origin = OriginInTopLevel(w);
+    QRect area(origin, w->rect.size());
+    const WindowData* child = w;
+    for (const WindowData* p = w->parent; p; child = p, p = p->parent) {
+        const QRect client = ClientRectInWindow(p);
+        origin -= child->rect.topLeft() + client.topLeft();
+        area &= client.translated(origin);
+    }
+    return QRegion(area);
 }
 
 void Reorder(WindowData* w, HWND insertAfter) {
