@@ -242,3 +242,52 @@ TEST_F(GridFixture, PublishedPropertiesReachTheGrid) {
     EXPECT_EQ(GetEnumName(GetPropInfo(grid, "ScrollBars")->PropType, GetOrdProp(grid, GetPropInfo(grid, "ScrollBars"))),
               "ssVertical");
 }
+
+namespace {
+// Counts the text sets that reach a control's window procedure, passing everything on.
+class TTextSetSpy : public TObject {
+public:
+    explicit TTextSetSpy(TControl& control) : FControl(control), FOld(control.WindowProc) {
+        control.WindowProc = TWndMethod::Bind<&TTextSetSpy::Watch>(this);
+    }
+    ~TTextSetSpy() override { FControl.WindowProc = FOld; }
+    void Watch(TMessage& message) {
+        if (message.Msg == WM_SETTEXT) ++Sets;
+        FOld(message);
+    }
+    int Sets = 0;
+
+private:
+    TControl& FControl;
+    TWndMethod FOld;
+};
+}  // namespace
+
+// Escape reloads the cell: whether or not its text changed meanwhile, the window takes it once
+// and starts afresh, unmodified, with nothing to undo and the whole text selected.
+TEST_F(GridFixture, ReloadingTheCellSetsTheEditorsTextOnceAndStartsAfresh) {
+    struct Case {
+        int row;
+        std::string value;
+    };
+    for (const Case& c : {Case{2, "ab"}, Case{4, "xyz"}}) {
+        const std::string& value = c.value;
+        UiDriver::Click(hwnd, CellCentre(1, c.row));
+        TInplaceEdit* editor = grid->InplaceEditor();
+        UiDriver::Type("ab");
+        ASSERT_EQ(editor->GetText(), "ab");
+        ASSERT_TRUE(SendMessage(editor->Handle(), EM_CANUNDO, 0, 0));
+        grid->Values[static_cast<size_t>(c.row)] = value;
+        TTextSetSpy spy(*editor);
+        UiDriver::PressKey(VK_ESCAPE);
+        EXPECT_EQ(spy.Sets, 1) << value;
+        EXPECT_EQ(editor->GetText(), value);
+        EXPECT_EQ(GetWindowText(editor->Handle()), value);
+        EXPECT_FALSE(editor->GetModified()) << value;
+        EXPECT_FALSE(SendMessage(editor->Handle(), EM_CANUNDO, 0, 0)) << value;
+        DWORD start = 9, end = 9;
+        SendMessage(editor->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u) << value;
+        EXPECT_EQ(end, static_cast<DWORD>(value.size())) << value;
+    }
+}
