@@ -52,8 +52,10 @@ void InvalidateInTree(WindowData* w, const QRegion& area, QPoint origin) {
     const QRect whole(origin, w->rect.size());
     if (!area.intersects(whole)) return;
     const QRect client = ClientRectInWindow(w).translated(origin);
-    if (HasFrame(w) && !(area & whole).subtracted(client).isEmpty()) w->framePending = true;
-    const QRegion inClient = area & client;
+    // An area inside the client, the usual case, needs no region arithmetic.
+    const bool withinClient = client.contains(area.boundingRect());
+    if (!withinClient && HasFrame(w) && !(area & whole).subtracted(client).isEmpty()) w->framePending = true;
+    const QRegion inClient = withinClient ? area : area & client;
     if (!inClient.isEmpty()) {
         w->update += inClient.translated(-client.topLeft());
         w->erasePending = true;
