@@ -425,6 +425,10 @@ TEST_F(InplaceEditorTest, AnInspectionReloadsTheEditorWhereItStands) {
             DWORD start = 0, end = 0;
             SendMessage(EditorWindow(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
             EXPECT_EQ(end - start, 11u);
+            if (!c.focused) {
+                UiDriver::ProcessMessages();
+                UiDriver::Screenshot(Inspector->Handle(), "inplace_reloaded_where_it_stands");
+            }
         } else {
             EXPECT_EQ(Editor().RowObject(), nullptr);
         }
