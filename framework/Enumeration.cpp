@@ -46,13 +46,14 @@ void EnumerateCommonProperties(const TComponentList* selection, TypeKindSet kind
     std::vector<TFound, TPoolAllocator<TFound>> found;
     found.reserve(static_cast<size_t>(candidates.Count()));
     for (int i = candidates.Count() - 1; i >= 0; --i) {
-        const TPropertyEditorClass editorClass = FindEditorClass(candidates.Items(i), first);
+        const PPropInfo prop = candidates.Items(i);
+        const TPropertyEditorClass editorClass = FindEditorClass(prop, first);
         std::unique_ptr<TPropertyEditor> probe =
-            editorClass == nullptr ? nullptr : AcceptingProbe(candidates.Items(i), first, count, editorClass, designer);
+            editorClass == nullptr ? nullptr : AcceptingProbe(prop, first, count, editorClass, designer);
         if (probe == nullptr)
             candidates.Delete(i);
         else
-            found.push_back({candidates.Items(i), editorClass, count == 1 ? std::move(probe) : nullptr});
+            found.push_back({prop, editorClass, count == 1 ? std::move(probe) : nullptr});
     }
 
     // One object's candidates all come from its own list, so only a larger selection intersects.
