@@ -80,6 +80,8 @@ void TObjectInspector::InspectPersistent(TPersistent* object) {
 void TObjectInspector::SetSelections(std::unique_ptr<TComponentList> list) {
     // The rows are read once the focus has reached the editor, not while the grids fill.
     AccessibleFocusHold building;
+    const TPropGrid::TEditorHold propEditor(*PropGrid);
+    const TPropGrid::TEditorHold methodEditor(*MethodGrid);
     ClearSelection();
     Selection = std::move(list);
     for (int i = 0; i < Selection->Count(); ++i)

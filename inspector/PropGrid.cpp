@@ -101,9 +101,29 @@ void TPropGrid::ClearRows() {
     AnnounceRowsChanged(*this);
     FBoolPressed = false;
     FBoolHot = false;
-    HideEditor();
+    if (FHoldEditor && EditorIdle())
+        DetachEditor();
+    else
+        HideEditor();
     // Text typed for the old rows must never reach a row of the new ones.
     if (PropEditor() != nullptr) PropEditor()->SetModified(false);
+}
+
+bool TPropGrid::EditorIdle() const {
+    TPropInplaceEditor* editor = PropEditor();
+    if (editor == nullptr || !editor->HandleAllocated() || !editor->GetVisible()) return false;
+    const HWND focus = GetFocus();
+    const HWND capture = GetCapture();
+    const HWND list = editor->PopupList->HandleAllocated() ? editor->PopupList->Handle() : nullptr;
+    return focus != editor->Handle() && capture != editor->Handle() &&
+           (list == nullptr || (!IsWindowVisible(list) && focus != list && capture != list));
+}
+
+TPropGrid::TEditorHold::TEditorHold(TPropGrid& grid) : FGrid(grid) { FGrid.FHoldEditor = true; }
+
+TPropGrid::TEditorHold::~TEditorHold() {
+    FGrid.FHoldEditor = false;
+    FGrid.HideUnloadedEditor();
 }
 
 void TPropGrid::UpdateValues() {

@@ -28,8 +28,22 @@ public:
     // enumeration's order.
     void SortAndFill();
     void ShowGrid(bool makeVisible);
-    // Frees every row (and editor) and hides the in-place editor.
+    // Frees every row (and editor) and hides the in-place editor, which an editor hold keeps
+    // on show while it is idle.
     void ClearRows();
+    // Held by an inspection while it replaces the rows: an in-place editor without the focus,
+    // the mouse or its list stays on show while the rows go and come back, and is loaded again
+    // where it stands rather than hidden and shown; one that no row took is hidden at the end.
+    class TEditorHold {
+    public:
+        explicit TEditorHold(TPropGrid& grid);
+        ~TEditorHold();
+        TEditorHold(const TEditorHold&) = delete;
+        TEditorHold& operator=(const TEditorHold&) = delete;
+
+    private:
+        TPropGrid& FGrid;
+    };
     // Re-reads every value and repaints the value cells that changed.
     void UpdateValues();
     void ExpandRow(TPropObject* row);
@@ -111,6 +125,9 @@ private:
     void SetCursorNow(TCursor cursor);
     // The rows are going: the editor reads and writes none of them until it loads a new one.
     void ForgetEditedRow();
+    // The in-place editor's window is shown (on a page that may be hidden) with nothing of the
+    // user's on it: no focus, capture or open list.
+    bool EditorIdle() const;
 
     TObjectInspector* const FInspector;
     TPropList FRows;
@@ -133,6 +150,8 @@ private:
     // Set while a commit runs, and while the grid itself replaces the editor's text or moves it
     // to another row, which is no edit to commit.
     bool FHoldCommits = false;
+    // Set by an editor hold.
+    bool FHoldEditor = false;
 };
 
 class TMethodGrid : public TPropGrid {

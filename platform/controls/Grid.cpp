@@ -351,7 +351,9 @@ void TCustomGrid::UpdateEdit() {
         FInplaceEdit->SetParent(this);
         LoadEditor();
     } else if (FCol != FInplaceCol || FRow != FInplaceRow) {
-        HideEdit();
+        // An editor holding another cell hands its text back and hides before it loads this
+        // one; a detached one is loaded where it stands.
+        if (FInplaceCol >= 0) HideEdit();
         LoadEditor();
     }
     if (CanEditShow()) FInplaceEdit->Move(CellRect(FCol, FRow));
@@ -374,6 +376,16 @@ void TCustomGrid::HideEdit() {
     const int row = std::exchange(FInplaceRow, -1);
     FInplaceEdit->Hide();
     if (col >= 0) SetEditText(col, row, FInplaceEdit->GetText());
+}
+
+void TCustomGrid::DetachEditor() {
+    FEditorMode = false;
+    FInplaceCol = -1;
+    FInplaceRow = -1;
+}
+
+void TCustomGrid::HideUnloadedEditor() {
+    if (FInplaceCol < 0) HideEdit();
 }
 
 void TCustomGrid::MoveEditor() {

@@ -155,6 +155,10 @@ protected:
     // Makes the cell current through SelectCell, shows it and moves the editor there;
     // false when SelectCell refused it.
     bool FocusCell(int col, int row);
+    // Forgets the editor's cell without hiding its window, for rows about to be replaced: the
+    // next UpdateEdit loads it where it stands, and HideUnloadedEditor hides it if none does.
+    void DetachEditor();
+    void HideUnloadedEditor();
 
 private:
     friend class TInplaceEdit;

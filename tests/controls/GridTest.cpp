@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "MessageSpy.h"
 #include "TestForm.h"
 #include "UiDriver.h"
 #include "controls/Grids.h"
@@ -243,26 +244,6 @@ TEST_F(GridFixture, PublishedPropertiesReachTheGrid) {
               "ssVertical");
 }
 
-namespace {
-// Counts the text sets that reach a control's window procedure, passing everything on.
-class TTextSetSpy : public TObject {
-public:
-    explicit TTextSetSpy(TControl& control) : FControl(control), FOld(control.WindowProc) {
-        control.WindowProc = TWndMethod::Bind<&TTextSetSpy::Watch>(this);
-    }
-    ~TTextSetSpy() override { FControl.WindowProc = FOld; }
-    void Watch(TMessage& message) {
-        if (message.Msg == WM_SETTEXT) ++Sets;
-        FOld(message);
-    }
-    int Sets = 0;
-
-private:
-    TControl& FControl;
-    TWndMethod FOld;
-};
-}  // namespace
-
 // Escape reloads the cell: whether or not its text changed meanwhile, the window takes it once
 // and starts afresh, unmodified, with nothing to undo and the whole text selected.
 TEST_F(GridFixture, ReloadingTheCellSetsTheEditorsTextOnceAndStartsAfresh) {
@@ -278,9 +259,10 @@ TEST_F(GridFixture, ReloadingTheCellSetsTheEditorsTextOnceAndStartsAfresh) {
         ASSERT_EQ(editor->GetText(), "ab");
         ASSERT_TRUE(SendMessage(editor->Handle(), EM_CANUNDO, 0, 0));
         grid->Values[static_cast<size_t>(c.row)] = value;
-        TTextSetSpy spy(*editor);
+        int sets = 0;
+        const TMessageSpy spy(*editor, [&sets](const TMessage& message) { sets += message.Msg == WM_SETTEXT; });
         UiDriver::PressKey(VK_ESCAPE);
-        EXPECT_EQ(spy.Sets, 1) << value;
+        EXPECT_EQ(sets, 1) << value;
         EXPECT_EQ(editor->GetText(), value);
         EXPECT_EQ(GetWindowText(editor->Handle()), value);
         EXPECT_FALSE(editor->GetModified()) << value;

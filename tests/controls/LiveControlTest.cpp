@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "MessageSpy.h"
 #include "TestForm.h"
 #include "UiDriver.h"
 #include "windowing/Windows.h"
@@ -134,34 +135,17 @@ TEST_F(LiveControl, CursorFollowsThePointer) {
     EXPECT_EQ(GetCursor(), Screen->Cursors(crCross));
 }
 
-namespace {
-// Watches a control's messages through a replaced WindowProc, passing everything on.
-class TCancelModeSpy : public TObject {
-public:
-    explicit TCancelModeSpy(TControl& control) : FControl(control), FOld(control.WindowProc) {
-        control.WindowProc = TWndMethod::Bind<&TCancelModeSpy::Watch>(this);
-    }
-    ~TCancelModeSpy() override { FControl.WindowProc = FOld; }
-    void Watch(TMessage& message) {
-        if (message.Msg == CM_CANCELMODE) Senders.push_back(TCMCancelMode::From(message).Sender);
-        FOld(message);
-    }
-    std::vector<TControl*> Senders;
-
-private:
-    TControl& FControl;
-    TWndMethod FOld;
-};
-}  // namespace
-
 TEST_F(LiveControl, ButtonDownAnywhereTellsTheFocusedControl) {
     form->Button1->SetFocus();
-    TCancelModeSpy spy(*form->Button1);
+    std::vector<TControl*> senders;
+    const TMessageSpy spy(*form->Button1, [&senders](const TMessage& message) {
+        if (message.Msg == CM_CANCELMODE) senders.push_back(TCMCancelMode::From(message).Sender);
+    });
     UiDriver::Click(hwnd, {form->Label1->GetLeft() + 1, form->Label1->GetTop() + 1});
     UiDriver::Click(hwnd, {60, 50});
     UiDriver::Click(hwnd, {5, 150});
     form->SendCancelMode(nullptr);  // as a menu opening does
-    EXPECT_EQ(spy.Senders, (std::vector<TControl*>{form->Label1, form->Panel1, form.get(), nullptr}));
+    EXPECT_EQ(senders, (std::vector<TControl*>{form->Label1, form->Panel1, form.get(), nullptr}));
 }
 
 TEST_F(LiveControl, MouseEventsReachWindowlessControls) {

@@ -1,5 +1,6 @@
 #include "InspectorFixture.h"
 #include "InspectorProbes.h"
+#include "MessageSpy.h"
 #include "controls/ComCtrls.h"
 #include "controls/DialogSeam.h"
 #include "windowing/Windows.h"
@@ -370,6 +371,70 @@ TEST_F(InplaceEditorTest, NoDiscardedRowIsReadBeforeTheNextLoad) {
     UiDriver::ProcessMessages();
     ASSERT_NE(Editor().RowObject(), nullptr);
     EXPECT_EQ(Editor().RowObject(), Grid().RowAt(Grid().GetRow()));
+}
+
+// An inspection loads an editor that nothing of the user's is on again where it stands,
+// without hiding it; one with the focus hands it back as it hides and takes it again. An
+// editor that no row took, whatever ended the inspection, is hidden.
+TEST_F(InplaceEditorTest, AnInspectionReloadsTheEditorWhereItStands) {
+    struct TFilter : TObject {
+        bool Raise = false;
+        bool RefuseCaption = false;
+        void Filter(TPersistent*, TPropertyEditor* editor, std::string& text, bool& accept) {
+            if (editor == nullptr) accept = !RefuseCaption;
+            if (Raise && text == "Tone") throw Exception("no tone");
+        }
+    };
+    struct Case {
+        const char* what;
+        bool focused;
+        bool raise;
+        bool refuseCaption;
+        bool shown;
+        int hides;
+    };
+    for (const Case c : {Case{"idle", false, false, false, true, 0}, Case{"focused", true, false, false, true, 1},
+                         Case{"a filter raising", false, true, false, false, 1},
+                         Case{"the caption refused", false, false, true, false, 1}}) {
+        SCOPED_TRACE(c.what);
+        TFilter filter;
+        Inspector->OnFilterProperty = TPropertyFilterEvent::Bind<&TFilter::Filter>(&filter);
+        Inspect();
+        ClickRow("Title");
+        const int title = Grid().GetRow();
+        ::SetFocus(c.focused ? EditorWindow() : Inspector->Components->Handle());
+        ASSERT_EQ(Editor().Focused(), c.focused);
+        int hides = 0;
+        const TMessageSpy spy(Editor(), [&hides](const TMessage& message) {
+            hides += message.Msg == WM_SHOWWINDOW && message.WParam == FALSE;
+        });
+        TProbe other(nullptr);
+        other.Title = "Other title";
+        filter.Raise = c.raise;
+        filter.RefuseCaption = c.refuseCaption;
+        if (c.raise)
+            EXPECT_THROW(Inspector->InspectComponent(&other), Exception);
+        else
+            Inspector->InspectComponent(&other);
+        EXPECT_EQ(hides, c.hides);
+        EXPECT_EQ(Editor().GetVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(Editor().RowObject(), Grid().RowAt(title));
+            EXPECT_EQ(GetWindowText(EditorWindow()), "Other title");
+            EXPECT_EQ(Editor().Focused(), c.focused);
+            DWORD start = 0, end = 0;
+            SendMessage(EditorWindow(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            EXPECT_EQ(end - start, 11u);
+            if (!c.focused) {
+                UiDriver::ProcessMessages();
+                UiDriver::Screenshot(Inspector->Handle(), "inplace_reloaded_where_it_stands");
+            }
+        } else {
+            EXPECT_EQ(Editor().RowObject(), nullptr);
+        }
+        Inspector->OnFilterProperty = {};
+        Inspect();
+    }
 }
 
 TEST_F(InplaceEditorTest, MouseOnAGridEmptiedByAnInterruptedRebuildReadsNoRow) {
