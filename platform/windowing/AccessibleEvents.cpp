@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <utility>
 #include "windowing/Input.h"
+#include "windowing/WindowApi.h"
 #include "windowing/internal/AccessibleInfo.h"
 #include "windowing/internal/AccessibleNode.h"
 #include "windowing/internal/AccessibleRegistry.h"
@@ -257,6 +258,12 @@ AccessibleFocusHold::~AccessibleFocusHold() {
     FocusHoldState& held = Held();
     if (--held.holds > 0 || !std::exchange(held.moved, false)) return;
     if (HWND focus = GetFocus()) NotifyWinEvent(EVENT_OBJECT_FOCUS, focus, CHILDID_SELF);
+}
+
+void AnnounceFocusWithin(HWND top) {
+    HWND focus = GetFocus();
+    if (focus != nullptr && GetAncestor(focus) == top && Held().holds == 0 && AccessibilityActive())
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, focus, CHILDID_SELF);
 }
 
 WinEventProc SetWinEventHook(WinEventProc hook) { return std::exchange(Hook(), std::move(hook)); }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include "windowing/internal/AccessibleRegistry.h"
 #include "windowing/internal/Activation.h"
 #include "windowing/internal/CaretState.h"
 #include "windowing/internal/CursorTable.h"
@@ -385,6 +386,14 @@ void HostWidget::changeEvent(QEvent* e) {
     HostEventScope scope;
     WindowData* w = window;
     Guarded([this, w] { ActivationReportedByHost(this, w); });
+}
+
+void HostWidget::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    // Qt announces this widget as focused once this returns; our focused control follows.
+    QTimer::singleShot(0, this, [this] {
+        if (window) AnnounceFocusWithin(window);
+    });
 }
 
 bool HostWidget::focusNextPrevChild(bool) {

@@ -23,6 +23,10 @@ void ForgetAccessibleWindow(HWND hwnd);
 // on and off.
 void InstallAccessibility();
 void WatchAccessibilityActivation();
+// Announces the focus again when it lies in the top-level window `top`: Qt announces a host
+// widget itself as focused whenever it takes the keyboard focus, as its window is activated,
+// which would leave a screen reader on the frame.
+void AnnounceFocusWithin(HWND top);
 
 // Hands an event to Qt, which passes it to assistive technology while that listens. A tap (a
 // test's recorder) sees every event first, listened to or not; returns the tap it replaces.

@@ -33,7 +33,7 @@ def said(*phrases, unless=()):
 # None checks nothing: the step only brings the next one to its place.
 STEPS = [
     ("Orca reads the focused button at start", None, 1, said("Button1")),
-    ("Space on Button1 inspects it", ["space"], 1, said("TButton")),
+    ("Space on Button1 inspects it and reads the current row", ["space"], 1, said("TButton", "Anchors")),
     ("Down onto the Boolean Cancel", ["Down"], 1, said("Cancel", "check box")),
     ("Space on Cancel speaks its new state", ["space"], 1, said("checked", unless=["not checked"])),
     ("Down onto Caption reads its name and value", ["Down"], 1, said("Caption", "Button1")),
@@ -49,6 +49,9 @@ STEPS = [
     ("Ctrl+Tab speaks the events page and its current event", ["ctrl+Tab"], 1, said("事件", EVENT, "还没做")),
     ("Ctrl+Shift+Tab speaks the properties page and its current row", ["ctrl+shift+Tab"], 1,
      said("属性", "Height", "25")),
+    ("Alt+Tab to the main window speaks its focused button, now Hello", ["alt+Tab"], 1, said("Form1", "Hello")),
+    ("Space on the button inspects it again, the focus staying there", ["space"], 1, None),
+    ("Alt+Tab back to the inspector speaks its current row", ["alt+Tab"], 1, said("TButton", "Height", "25")),
     ("typing a height that is no number", "x", 1, None),
     ("Enter speaks the refusal, in a message box named after the program", ["Return"], 1,
      said("Object Inspector Demo", "'x' is not a valid integer value")),
