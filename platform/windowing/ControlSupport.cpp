@@ -65,12 +65,17 @@ HBRUSH ControlColors(HWND owner, HWND control, HDC dc, UINT msg, int backIndex, 
     return brush ? reinterpret_cast<HBRUSH>(brush) : GetSysColorBrush(backIndex);
 }
 
+// ASCII text, what most controls hold, is widened and narrowed without Qt's conversions.
 std::u32string ToUtf32(std::string_view text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::u32string(text.begin(), text.end());
     const QList<uint> codes = QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4();
     return std::u32string(codes.begin(), codes.end());
 }
 
 std::string ToUtf8(std::u32string_view text) {
+    if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < 0x80; }))
+        return std::string(text.begin(), text.end());
     return QString::fromUcs4(text.data(), qsizetype(text.size())).toStdString();
 }
 

@@ -32,14 +32,20 @@ public:
     // Runs a control's window procedure over its state; the messages every control answers
     // alike are answered here.
     LRESULT Dispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, Handler handle) {
-        if (msg == WM_NCCREATE) FStates[hwnd] = std::make_unique<T>();
-        auto it = FStates.find(hwnd);
-        if (it == FStates.end() || msg == WM_NCCREATE || msg == WM_NCDESTROY) {
+        if (msg == WM_NCCREATE) {
+            FStates[hwnd] = std::make_unique<T>();
+            FLast = {};
+        }
+        T* found = msg == WM_NCCREATE || msg == WM_NCDESTROY ? nullptr : Find(hwnd);
+        if (!found) {
             const LRESULT result = DefWindowProc(hwnd, msg, wParam, lParam);
-            if (msg == WM_NCDESTROY) FStates.erase(hwnd);
+            if (msg == WM_NCDESTROY) {
+                FStates.erase(hwnd);
+                FLast = {};
+            }
             return result;
         }
-        T& state = *it->second;
+        T& state = *found;
         switch (msg) {
             case WM_CREATE: state.owner = CreationParent(lParam); break;
             case WM_SETFONT:
@@ -56,12 +62,17 @@ public:
         return handle(hwnd, state, msg, wParam, lParam);
     }
     T* Find(HWND hwnd) const {
+        if (hwnd && hwnd == FLast.first) return FLast.second;
         auto it = FStates.find(hwnd);
-        return it == FStates.end() ? nullptr : it->second.get();
+        if (it == FStates.end()) return nullptr;
+        FLast = {hwnd, it->second.get()};
+        return FLast.second;
     }
 
 private:
     std::unordered_map<HWND, std::unique_ptr<T>> FStates;
+    // The state last found: a control's messages come in runs.
+    mutable std::pair<HWND, T*> FLast{};
 };
 
 // WM_COMMAND with the control's identifier and `code` to `owner` (nothing when it is gone).

@@ -140,7 +140,8 @@ BOOL ImmSetCompositionFont(HIMC context, const LOGFONT* font) {
 std::string ImmGetCompositionString(HIMC context, DWORD index) {
     if (!context) return {};
     if (index == GCS_CURSORPOS) return std::to_string(context->cursor);
-    return index == GCS_COMPSTR ? context->composition.toStdString() : std::string();
+    // Asked at every caret move of an edit, mostly with no composition open.
+    return index == GCS_COMPSTR && !context->composition.isEmpty() ? context->composition.toStdString() : std::string();
 }
 
 BOOL ImmNotifyIME(HIMC context, DWORD action, DWORD index, DWORD) {

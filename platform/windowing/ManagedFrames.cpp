@@ -49,6 +49,7 @@ bool LearnManagedFrame(DWORD style, DWORD exStyle, const QMargins& frame) {
     const bool guessChanged = sys.lastLearnedFrame != frame;
     sys.lastLearnedFrame = frame;
     sys.managedFrames[FrameKind(style, exStyle)] = {frame, true};
+    ++sys.frameGeneration;
     if (known == frame && !guessChanged) return false;
     if (known != frame)
         qCDebug(lcFrames) << "frame of styles" << Qt::hex << style << exStyle << Qt::dec << "learned:" << frame << "was"

@@ -46,16 +46,25 @@ void PaintTree(WindowData* w, bool& painted) {
 }
 
 // `origin` is the window's place in its top-level image, handed down the tree rather than
-// worked out again for every window.
-void InvalidateInTree(WindowData* w, const QRegion& area, QPoint origin) {
+// worked out again for every window. `Area` is a QRegion, or a QRect where the area is one
+// rectangle (a window shown, hidden or moved within its area), which needs no region arithmetic
+// until it meets a window's update region.
+QRect Meet(const QRect& area, const QRect& rect) { return area & rect; }
+QRegion Meet(const QRegion& area, const QRect& rect) { return area & rect; }
+const QRect& Bounds(const QRect& area) { return area; }
+QRect Bounds(const QRegion& area) { return area.boundingRect(); }
+
+template <typename Area>
+void InvalidateInTree(WindowData* w, const Area& area, QPoint origin) {
     if (!(w->style & WS_VISIBLE)) return;
     const QRect whole(origin, w->rect.size());
     if (!area.intersects(whole)) return;
     const QRect client = ClientRectInWindow(w).translated(origin);
     // An area inside the client, the usual case, needs no region arithmetic.
-    const bool withinClient = client.contains(area.boundingRect());
-    if (!withinClient && HasFrame(w) && !(area & whole).subtracted(client).isEmpty()) w->framePending = true;
-    const QRegion inClient = withinClient ? area : area & client;
+    const bool withinClient = client.contains(Bounds(area));
+    if (!withinClient && HasFrame(w) && !QRegion(Meet(area, whole)).subtracted(client).isEmpty())
+        w->framePending = true;
+    const Area inClient = withinClient ? area : Meet(area, client);
     if (!inClient.isEmpty()) {
         w->update += inClient.translated(-client.topLeft());
         w->erasePending = true;
@@ -67,6 +76,11 @@ QRect FullClient(const WindowData* w) { return QRect(QPoint(0, 0), ClientRectInW
 }  // namespace
 
 void InvalidateScreenArea(WindowData* topLevel, const QRegion& area) {
+    InvalidateInTree(topLevel, area, OriginInTopLevel(topLevel));
+    WakeQueue();
+}
+
+void InvalidateScreenArea(WindowData* topLevel, const QRect& area) {
     InvalidateInTree(topLevel, area, OriginInTopLevel(topLevel));
     WakeQueue();
 }
@@ -139,9 +153,8 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) { return ps && ReleaseDC(hwnd, p
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     WindowData* w = Lookup(hwnd);
     if (!w) return FALSE;
-    const QRect area =
-        rect ? QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)) : FullClient(w);
-    w->update += area & FullClient(w);
+    const QRect full = FullClient(w);
+    w->update += rect ? QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)) & full : full;
     if (erase) w->erasePending = true;
     WakeQueue();
     return TRUE;

@@ -1,4 +1,6 @@
 // Per-window data: the procedure, styles, identifier, user data, text and named properties.
+#include <cstring>
+
 #include "windowing/internal/HostWidget.h"
 #include "windowing/internal/WindowSystem.h"
 
@@ -64,24 +66,38 @@ std::string GetWindowText(HWND hwnd) {
     return buffer;
 }
 
+namespace {
+// Asked for at every message a control's window gets (the control's own property).
+std::vector<std::pair<std::string, void*>>::iterator FindProp(WindowData* w, const std::string& name) {
+    auto it = w->props.begin();
+    while (it != w->props.end() &&
+           (it->first.size() != name.size() || std::memcmp(it->first.data(), name.data(), name.size()) != 0))
+        ++it;
+    return it;
+}
+}  // namespace
+
 BOOL SetProp(HWND hwnd, const std::string& name, void* data) {
     WindowData* w = Lookup(hwnd);
     if (!w) return FALSE;
-    w->props[name] = data;
+    if (auto it = FindProp(w, name); it != w->props.end())
+        it->second = data;
+    else
+        w->props.emplace_back(name, data);
     return TRUE;
 }
 
 void* GetProp(HWND hwnd, const std::string& name) {
     WindowData* w = Lookup(hwnd);
     if (!w) return nullptr;
-    auto it = w->props.find(name);
+    auto it = FindProp(w, name);
     return it == w->props.end() ? nullptr : it->second;
 }
 
 void* RemoveProp(HWND hwnd, const std::string& name) {
     WindowData* w = Lookup(hwnd);
     if (!w) return nullptr;
-    auto it = w->props.find(name);
+    auto it = FindProp(w, name);
     if (it == w->props.end()) return nullptr;
     void* data = it->second;
     w->props.erase(it);

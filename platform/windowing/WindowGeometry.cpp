@@ -18,20 +18,20 @@ QMargins MarginsFor(DWORD style, DWORD exStyle, bool topLevel) {
 
 void LayoutChanged() { ++Sys().layoutGeneration; }
 
-bool IsTopLevel(const WindowData* w) { return w->parent == nullptr; }
-
 WindowData* TopLevelOf(WindowData* w) {
     while (w->parent) w = w->parent;
     return w;
 }
 
-QMargins NonClientMargins(const WindowData* w) { return MarginsFor(w->style, w->exStyle, IsTopLevel(w)); }
-
-QRect ClientRectInWindow(const WindowData* w) {
-    const QMargins m = NonClientMargins(w);
-    const int width = std::max(0, w->rect.width() - m.left() - m.right());
-    const int height = std::max(0, w->rect.height() - m.top() - m.bottom());
-    return QRect(m.left(), m.top(), width, height);
+QMargins RefreshNonClientMargins(const WindowData* w) {
+    const bool topLevel = IsTopLevel(w);
+    w->marginsMemo = {w->style,
+                      w->exStyle,
+                      topLevel,
+                      true,
+                      topLevel ? Sys().frameGeneration : 0,
+                      MarginsFor(w->style, w->exStyle, topLevel)};
+    return w->marginsMemo.margins;
 }
 
 QPoint OriginInTopLevel(const WindowData* w) {

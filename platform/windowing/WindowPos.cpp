@@ -12,8 +12,8 @@
 namespace {
 // The window's area in its top-level image, as far as its ancestors let it show.
 // Each ancestor's origin follows from its child's on the way up.
-QRegion AreaShown(const WindowData* w) {
-    if (!IsVisible(w)) return QRegion();
+QRect AreaShown(const WindowData* w) {
+    if (!IsVisible(w)) return QRect();
     QPoint origin = OriginInTopLevel(w);
     QRect area(origin, w->rect.size());
     const WindowData* child = w;
@@ -22,7 +22,17 @@ QRegion AreaShown(const WindowData* w) {
         origin -= child->rect.topLeft() + client.topLeft();
         area &= client.translated(origin);
     }
-    return QRegion(area);
+    return area;
+}
+
+// Invalidates where a window was and where it is now: one rectangle where one holds the other.
+void InvalidateMoved(WindowData* top, const QRect& before, const QRect& after) {
+    if (before.isEmpty() || after.contains(before))
+        InvalidateScreenArea(top, after);
+    else if (after.isEmpty() || before.contains(after))
+        InvalidateScreenArea(top, before);
+    else
+        InvalidateScreenArea(top, QRegion(before) + after);
 }
 
 void Reorder(WindowData* w, HWND insertAfter) {
@@ -87,7 +97,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     const bool zorder = !(flags & SWP_NOZORDER);
 
     WindowData* top = TopLevelOf(w);
-    const QRegion before = w->parent ? AreaShown(w) : QRegion();
+    const QRect before = w->parent ? AreaShown(w) : QRect();
     w->rect = newRect;
     if (zorder) Reorder(w, insertAfter);
     if (showing) w->style |= WS_VISIBLE;
@@ -97,7 +107,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
 
     if (!(flags & SWP_NOREDRAW) && (moved || sized || showing || hiding || zorder || (flags & SWP_FRAMECHANGED))) {
         if (w->parent)
-            InvalidateScreenArea(top, before + AreaShown(w));
+            InvalidateMoved(top, before, AreaShown(w));
         else if (sized || showing || (flags & SWP_FRAMECHANGED))
             InvalidateWholeWindow(w);
     }

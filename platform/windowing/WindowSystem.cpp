@@ -67,17 +67,11 @@ WindowSystem::~WindowSystem() {
     windows.clear();
 }
 
-WindowSystem& Sys() {
-    static WindowSystem system;
-    return system;
-}
-
 void InitializeWindowSystem() { Sys(); }
 
-WindowData* Lookup(HWND hwnd) {
+WindowData* FindWindowData(HWND hwnd) {
     if (!hwnd) return nullptr;
     WindowSystem& sys = Sys();
-    if (hwnd == sys.lastFound) return hwnd;
     auto it = sys.windows.find(hwnd);
     if (it == sys.windows.end()) return nullptr;
     return sys.lastFound = it->second.get();

@@ -212,7 +212,7 @@ HWND SetParent(HWND hwnd, HWND newParent) {
     if (!w || (newParent && !p) || (p && InSubtree(p, w))) return nullptr;
     WindowData* old = w->parent;
     const bool visible = IsVisible(w);
-    if (visible && old) InvalidateScreenArea(TopLevelOf(old), QRegion(QRect(OriginInTopLevel(w), w->rect.size())));
+    if (visible && old) InvalidateScreenArea(TopLevelOf(old), QRect(OriginInTopLevel(w), w->rect.size()));
     DetachFromTree(w);
     w->owner = p || !old ? nullptr : TopLevelOf(old);
     AttachToTree(w, p);

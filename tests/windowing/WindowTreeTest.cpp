@@ -50,23 +50,28 @@ TEST_F(WindowTreeTest, DestroyGoesToParentBeforeChildrenAndInvalidatesHandles) {
     EXPECT_FALSE(DestroyWindow(handles[1]));
 }
 
+namespace {
+// Client sizes of a 100 x 80 child window.
+struct FrameCase {
+    DWORD style;
+    DWORD exStyle;
+    LONG width;
+    LONG height;
+};
+const FrameCase frameCases[] = {
+    {0, 0, 100, 80},
+    {WS_BORDER, 0, 98, 78},
+    {WS_BORDER | WS_VSCROLL, 0, 82, 78},
+    {WS_VSCROLL | WS_HSCROLL, 0, 84, 64},
+    {0, WS_EX_CLIENTEDGE, 96, 76},
+    {WS_BORDER, WS_EX_CLIENTEDGE, 94, 74},
+    {0, 0, 100, 80},
+};
+}  // namespace
+
 TEST_F(WindowTreeTest, BordersEdgesAndScrollBarsReduceTheClientArea) {
     TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 300, 300});
-    struct Case {
-        DWORD style;
-        DWORD exStyle;
-        LONG width;
-        LONG height;
-    };
-    const Case cases[] = {
-        {0, 0, 100, 80},
-        {WS_BORDER, 0, 98, 78},
-        {WS_BORDER | WS_VSCROLL, 0, 82, 78},
-        {WS_VSCROLL | WS_HSCROLL, 0, 84, 64},
-        {0, WS_EX_CLIENTEDGE, 96, 76},
-        {WS_BORDER, WS_EX_CLIENTEDGE, 94, 74},
-    };
-    for (const Case& c : cases) {
+    for (const FrameCase& c : frameCases) {
         TestWindow& w = Create(WS_CHILD | c.style, {5, 5, 105, 85}, top.hwnd, c.exStyle);
         RECT client;
         GetClientRect(w.hwnd, &client);
@@ -79,6 +84,33 @@ TEST_F(WindowTreeTest, BordersEdgesAndScrollBarsReduceTheClientArea) {
     TestWindow& captioned = Create(WS_OVERLAPPEDWINDOW, {0, 0, 120, 90});
     RECT client;
     GetClientRect(captioned.hwnd, &client);
+    EXPECT_EQ(client, (RECT{0, 0, 120, 90}));
+}
+
+// The client area follows every change of one window's styles, and of its parent, in place.
+TEST_F(WindowTreeTest, TheClientAreaFollowsStyleChangesOfTheSameWindow) {
+    TestWindow& top = Create(WS_POPUP | WS_VISIBLE, {0, 0, 300, 300});
+    TestWindow& w = Create(WS_CHILD | WS_VISIBLE, {5, 5, 105, 85}, top.hwnd);
+    for (const FrameCase& c : frameCases) {
+        SetWindowLong(w.hwnd, GWL_STYLE, LONG(WS_CHILD | WS_VISIBLE | c.style));
+        SetWindowLong(w.hwnd, GWL_EXSTYLE, LONG(c.exStyle));
+        RECT client;
+        GetClientRect(w.hwnd, &client);
+        EXPECT_EQ(client, (RECT{0, 0, c.width, c.height})) << std::hex << c.style << " " << c.exStyle;
+        // Showing and hiding changes nothing of it.
+        ShowWindow(w.hwnd, SW_HIDE);
+        GetClientRect(w.hwnd, &client);
+        EXPECT_EQ(client, (RECT{0, 0, c.width, c.height})) << std::hex << c.style << " " << c.exStyle;
+        ShowWindow(w.hwnd, SW_SHOW);
+    }
+    // A child with WS_CAPTION draws its own one-pixel border; once it floats on the desktop
+    // the border is the host's.
+    TestWindow& framed = Create(WS_CHILD | WS_CAPTION, {0, 0, 120, 90}, top.hwnd);
+    RECT client;
+    GetClientRect(framed.hwnd, &client);
+    EXPECT_EQ(client, (RECT{0, 0, 118, 88}));
+    SetParent(framed.hwnd, nullptr);
+    GetClientRect(framed.hwnd, &client);
     EXPECT_EQ(client, (RECT{0, 0, 120, 90}));
 }
 

@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QRegion>
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -65,7 +66,8 @@ struct WindowData {
     // The client area last reported by WM_SIZE and WM_MOVE.
     QSize reportedClientSize{-1, -1};
     QPoint reportedClientPos{-1, -1};
-    std::map<std::string, void*> props;
+    // Named properties: a window has one or two, so a list searched in order is quickest.
+    std::vector<std::pair<std::string, void*>> props;
     ScrollBarState vscroll;
     ScrollBarState hscroll;
     // Only for a top-level window.
@@ -78,6 +80,18 @@ struct WindowData {
     WindowData* lastFocus = nullptr;
     // Made when first asked for.
     std::unique_ptr<InputContext> ime;
+    // NonClientMargins' last answer with what it was worked out from: good while the styles,
+    // whether the window is top-level and (for a top-level window) the window manager's frames
+    // stay as they were.
+    struct MarginsMemo {
+        DWORD style = 0;
+        DWORD exStyle = 0;
+        bool topLevel = false;
+        bool valid = false;
+        unsigned frames = 0;
+        QMargins margins;
+    };
+    mutable MarginsMemo marginsMemo;
 };
 
 struct WindowSystem {
@@ -130,6 +144,8 @@ struct WindowSystem {
     // The frame the window manager last put around a window of any kind: the guess for a
     // kind that it has not framed yet and whose probe it left unanswered.
     std::optional<QMargins> lastLearnedFrame;
+    // Counts what was learned of the frames above, for NonClientMargins' memo.
+    unsigned frameGeneration = 0;
     // The host that holds an injected button press (Qt's implicit grab).
     HostWidget* injectionGrab = nullptr;
 
@@ -150,18 +166,41 @@ struct WindowSystem {
     unsigned layoutGeneration = 0;
 };
 
-// The state, created with the QApplication (when there is none yet) on first use.
-WindowSystem& Sys();
+// The state, created with the QApplication (when there is none yet) on first use. Inline, as is
+// Lookup's test of the window last found: both are asked at nearly every call.
+inline WindowSystem& Sys() {
+    static WindowSystem system;
+    return system;
+}
+// The live window of a handle found in the window table, or nullptr.
+WindowData* FindWindowData(HWND hwnd);
 // The live window of a handle, or nullptr.
-WindowData* Lookup(HWND hwnd);
+inline WindowData* Lookup(HWND hwnd) {
+    if (hwnd && hwnd == Sys().lastFound) return hwnd;
+    return FindWindowData(hwnd);
+}
 
 // Geometry helpers (WindowGeometry.cpp).
-bool IsTopLevel(const WindowData* w);
+inline bool IsTopLevel(const WindowData* w) { return w->parent == nullptr; }
 WindowData* TopLevelOf(WindowData* w);
-// Border, edge and scroll bar widths around the client area.
-QMargins NonClientMargins(const WindowData* w);
+// Works the margins below out again and keeps them in the window's memo.
+QMargins RefreshNonClientMargins(const WindowData* w);
+// Border, edge and scroll bar widths around the client area. Asked at every geometry question
+// of a window and of its ancestors, while what they follow from rarely changes.
+inline QMargins NonClientMargins(const WindowData* w) {
+    const WindowData::MarginsMemo& memo = w->marginsMemo;
+    if (memo.valid && memo.style == w->style && memo.exStyle == w->exStyle && memo.topLevel == IsTopLevel(w) &&
+        (!memo.topLevel || memo.frames == Sys().frameGeneration))
+        return memo.margins;
+    return RefreshNonClientMargins(w);
+}
 // The client rectangle in window coordinates.
-QRect ClientRectInWindow(const WindowData* w);
+inline QRect ClientRectInWindow(const WindowData* w) {
+    const QMargins m = NonClientMargins(w);
+    const int width = std::max(0, w->rect.width() - m.left() - m.right());
+    const int height = std::max(0, w->rect.height() - m.top() - m.bottom());
+    return QRect(m.left(), m.top(), width, height);
+}
 // The window's origin in its top-level window's coordinates (the host image's pixels).
 QPoint OriginInTopLevel(const WindowData* w);
 QPoint ScreenOrigin(const WindowData* w);
@@ -191,6 +230,7 @@ void RemoveQueuedMessages(WindowData* w);
 // Painting (Painting.cpp).
 void PaintPending();
 void InvalidateScreenArea(WindowData* topLevel, const QRegion& area);
+void InvalidateScreenArea(WindowData* topLevel, const QRect& area);
 void InvalidateWholeWindow(WindowData* w);
 
 template <typename Fn>
