@@ -65,13 +65,57 @@ HBRUSH ControlColors(HWND owner, HWND control, HDC dc, UINT msg, int backIndex, 
     return brush ? reinterpret_cast<HBRUSH>(brush) : GetSysColorBrush(backIndex);
 }
 
-// ASCII text, what most controls hold, is widened and narrowed without Qt's conversions.
+namespace {
+// Decodes well-formed UTF-8 (the byte sequences of the Unicode standard's table 3-7) into
+// `out` when given; false for anything else, and for a leading byte order mark, which Qt's
+// decoding drops: what this accepts, Qt decodes alike and ToUtf8 gives back byte for byte.
+bool DecodeExact(std::string_view text, std::u32string* out) {
+    if (text.starts_with("\xEF\xBB\xBF")) return false;
+    if (out) out->clear();
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned lead = byte(i);
+        std::size_t length = 1;
+        unsigned low = 0x80, high = 0xBF;
+        char32_t code = lead;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0F;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else if (lead >= 0x80) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const unsigned next = byte(i + k);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (out) out->push_back(code);
+        i += length;
+    }
+    return true;
+}
+}  // namespace
+
+// Well-formed UTF-8 is decoded and ASCII encoded here without Qt's conversions, which agree;
+// Qt's handle the rest (replacing what is not well-formed, as everywhere else).
 std::u32string ToUtf32(std::string_view text) {
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return std::u32string(text.begin(), text.end());
+    std::u32string chars;
+    if (DecodeExact(text, &chars)) return chars;
     const QList<uint> codes = QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4();
     return std::u32string(codes.begin(), codes.end());
 }
+
+bool RoundTripsUtf8(std::string_view text) { return DecodeExact(text, nullptr); }
 
 std::string ToUtf8(std::u32string_view text) {
     if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < 0x80; }))

@@ -111,6 +111,9 @@ HBRUSH ControlColors(HWND owner, HWND control, HDC dc, UINT msg, int backIndex, 
 
 std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u32string_view text);
+// Whether ToUtf8(ToUtf32(text)) is `text` itself: it is well-formed UTF-8 and does not begin
+// with a byte order mark (which decoding drops).
+bool RoundTripsUtf8(std::string_view text);
 // Case-insensitive comparisons of UTF-8 text.
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 bool EqualsNoCase(std::string_view a, std::string_view b);

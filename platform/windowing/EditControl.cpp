@@ -116,14 +116,19 @@ void SelectionChanged(HWND hwnd, EditState& s) {
     ScrollToCaret(hwnd, s);
 }
 
-// Keeps the window's own text (what WM_GETTEXT reads) equal to the buffer.
-void StoreText(HWND hwnd, const EditState& s) {
+// Keeps the window's own text (what WM_GETTEXT reads) equal to the buffer; `utf8`, when given,
+// is the buffer's text in UTF-8 already.
+void StoreText(HWND hwnd, const EditState& s, const char* utf8) {
+    if (utf8) {
+        DefWindowProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(utf8));
+        return;
+    }
     const std::string text = ToUtf8(s.buffer.Text());
     DefWindowProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-void TextChanged(HWND hwnd, EditState& s, bool modifies) {
-    StoreText(hwnd, s);
+void TextChanged(HWND hwnd, EditState& s, bool modifies, const char* utf8 = nullptr) {
+    StoreText(hwnd, s, utf8);
     if (modifies) s.modified = true;
     NotifyOwner(s.owner, hwnd, EN_UPDATE);
     SelectionChanged(hwnd, s);
@@ -349,12 +354,16 @@ LRESULT Handle(HWND hwnd, EditState& s, UINT msg, WPARAM wParam, LPARAM lParam) 
             s.buffer.SetText(ToUtf32(GetWindowText(hwnd)));
             SetFormat(hwnd, s, nullptr, false);
             return 0;
-        case WM_SETTEXT:
-            s.buffer.SetText(ToUtf32(lParam ? reinterpret_cast<const char*>(lParam) : ""));
+        case WM_SETTEXT: {
+            const char* given = lParam ? reinterpret_cast<const char*>(lParam) : "";
+            s.buffer.SetText(ToUtf32(given));
             s.scroll = 0;
             s.modified = false;
-            TextChanged(hwnd, s, false);
+            // The caller's text is kept as given where decoding it and encoding it again would
+            // give it back (nearly always).
+            TextChanged(hwnd, s, false, RoundTripsUtf8(given) ? given : nullptr);
             return TRUE;
+        }
         case WM_SIZE:
             if (!s.customFormat) s.format = DefaultFormat(hwnd);
             ScrollToCaret(hwnd, s);

@@ -1,6 +1,11 @@
 // The single-line edit driven through the host: typing (with input-method text), caret and
 // selection by keyboard and mouse, the clipboard, undo, the limit, scrolling and EM_ results.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <string>
 #include <utility>
+#include <vector>
 #include "ControlHarness.h"
 #include "UiDriver.h"
 
@@ -219,6 +224,35 @@ TEST_F(EditControlTest, PositionsFollowTheTextAndANewFont) {
     EXPECT_GT(x(4) - x(0), fourWide);
     SendMessage(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     DeleteObject(big);
+}
+
+// Whatever the bytes, the edit holds what Qt's decoding makes of them, character for
+// character, and gives it back in UTF-8: the characters at every boundary of the encoding, a
+// byte order mark (kept inside, dropped at the start), and sequences that are not UTF-8.
+TEST_F(EditControlTest, SetTextDecodesAndGivesBackAsQtDoes) {
+    HWND edit = NewEdit();
+    std::vector<std::string> texts = {"plain",
+                                      "ab中文c",
+                                      "a\xEF\xBB\xBF",
+                                      "\xEF\xBB\xBF"
+                                      "ab",
+                                      "a\xFF"
+                                      "b",
+                                      "\xC0\xAF",
+                                      "\xED\xA0\x80",
+                                      "\xF4\x90\x80\x80",
+                                      "x\xE4\xB8",
+                                      "\x80"};
+    for (char32_t c : {0x7FU, 0x80U, 0x7FFU, 0x800U, 0xD7FFU, 0xE000U, 0xFFFDU, 0xFFFFU, 0x10000U, 0x10FFFFU})
+        texts.push_back("<" + QString::fromUcs4(&c, 1).toStdString() + ">");
+    for (const std::string& text : texts) {
+        const QString decoded = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        SetWindowText(edit, text);
+        EXPECT_EQ(GetWindowText(edit), decoded.toStdString()) << QByteArray::fromStdString(text).toHex().toStdString();
+        SendMessage(edit, EM_SETSEL, 0, -1);
+        EXPECT_EQ(Sel(edit).second, int(decoded.toUcs4().size()))
+            << QByteArray::fromStdString(text).toHex().toStdString();
+    }
 }
 
 TEST_F(EditControlTest, FocusNotificationsAndFontAnswer) {
