@@ -127,17 +127,6 @@ void TPropertyEditor::SetMethodValue(const TMethod& value) {
 
 void TPropertyEditor::Modified() { FDesigner->Modified(); }
 
-bool TPropertyEditor::CanReadValue() {
-    static const TClass* const component = &TComponent::StaticClass();
-    for (const TInstProp& e : Entries()) {
-        // The class reference answers as a dynamic_cast would, at a fraction of its cost.
-        if (e.Instance == nullptr || !e.Instance->ClassType()->InheritsFrom(component)) continue;
-        if (!static_cast<TComponent*>(e.Instance)->ComponentStyle().Contains(csCheckPropAvail)) continue;
-        return ValueReadable();
-    }
-    return true;
-}
-
 // Kept out of CanReadValue, which runs twice for every property: few components ask for this.
 bool TPropertyEditor::ValueReadable() {
     // Such a component may refuse to give the value; a refusal hides the property.

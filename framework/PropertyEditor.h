@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Component.h"
 #include "core/Exceptions.h"
 #include "core/Object.h"
 #include "core/Set.h"
@@ -122,8 +123,17 @@ public:
     // Tells the designer that a value has changed.
     void Modified();
     // False when a component that asks for a check of property availability cannot give
-    // this property's value.
-    bool CanReadValue();
+    // this property's value. Inline: the enumeration asks it twice for every property.
+    bool CanReadValue() {
+        static const TClass* const component = &TComponent::StaticClass();
+        for (const TInstProp& e : Entries()) {
+            // The class reference answers as a dynamic_cast would, at a fraction of its cost.
+            if (e.Instance == nullptr || !e.Instance->ClassType()->InheritsFrom(component)) continue;
+            if (!static_cast<TComponent*>(e.Instance)->ComponentStyle().Contains(csCheckPropAvail)) continue;
+            return ValueReadable();
+        }
+        return true;
+    }
 
     // Not owned; outlives the editor.
     TFormDesigner* Designer() const { return FDesigner; }
