@@ -37,6 +37,8 @@ struct TNamedRegistrations {
     // address to another type.
     std::string TypeName;
     std::vector<const TPropertyClassRec*> Records;
+    // No record names a component class or a property: the type decides alone.
+    bool Unfiltered = true;
     bool Filled = false;
 };
 
@@ -67,20 +69,24 @@ void Rebuild(TTypeIndex& index) {
 }
 
 // The registrations whose type has the name of `type`.
-const std::vector<const TPropertyClassRec*>& RegisteredByName(TTypeIndex& index, PTypeInfo type) {
+const TNamedRegistrations& RegisteredByName(TTypeIndex& index, PTypeInfo type) {
     // The top bits of the address times the golden ratio, so that descriptions laid out at
     // regular distances spread over the slots.
     const auto hash = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15u;
     auto& slot = index.Recent[hash >> (64 - std::bit_width(index.Recent.size() - 1))];
     if (slot.first != type) slot = {type, &index.ByType[type]};
     TNamedRegistrations& entry = *slot.second;
-    if (entry.Filled && entry.TypeName == type->Name) return entry.Records;
+    if (entry.Filled && entry.TypeName == type->Name) return entry;
     entry.Filled = true;
     entry.TypeName = type->Name;
     entry.Records.clear();
-    for (const TPropertyClassRec& r : PropertyEditors())
-        if (r.PropertyTypeInfo->Name == type->Name) entry.Records.push_back(&r);
-    return entry.Records;
+    entry.Unfiltered = true;
+    for (const TPropertyClassRec& r : PropertyEditors()) {
+        if (r.PropertyTypeInfo->Name != type->Name) continue;
+        entry.Records.push_back(&r);
+        if (r.ComponentClassFilter != nullptr || !r.PropertyNameFilter.empty()) entry.Unfiltered = false;
+    }
+    return entry;
 }
 
 void RegistryChanged() { Index().Built = false; }
@@ -149,10 +155,15 @@ const std::array<TPropertyEditorClass, 16>& DefaultEditorClasses() {
 TPropertyEditorClass FindEditorClass(PPropInfo prop, const TPersistent* instance) {
     TTypeIndex& index = Index();
     const PTypeInfo type = prop->PropType;
-    const auto& byName = RegisteredByName(index, type);
-    const std::span<const TPropertyClassRec* const> byClass = type->Kind == tkClass && type->ClassType != nullptr
-                                                                  ? std::span(index.ClassTypes)
-                                                                  : std::span<const TPropertyClassRec* const>();
+    const TNamedRegistrations& named = RegisteredByName(index, type);
+    const auto& byName = named.Records;
+    const bool classType = type->Kind == tkClass && type->ClassType != nullptr;
+    // With no filter to weigh and no class registrations to walk, the most recent registration
+    // for the type's name is the one the walk below would choose.
+    if (named.Unfiltered && !classType)
+        return byName.empty() ? DefaultEditorClasses()[type->Kind] : byName.front()->EditorClass;
+    const std::span<const TPropertyClassRec* const> byClass =
+        classType ? std::span(index.ClassTypes) : std::span<const TPropertyClassRec* const>();
     // Both lists walked together in registry order, the most recent first.
     const TPropertyClassRec* best = nullptr;
     for (size_t i = 0, j = 0; i < byName.size() || j < byClass.size();) {

@@ -46,33 +46,35 @@ void EnumerateCommonProperties(const TComponentList* selection, TypeKindSet kind
     std::vector<TFound, TPoolAllocator<TFound>> found;
     found.reserve(static_cast<size_t>(candidates.Count()));
     for (int i = candidates.Count() - 1; i >= 0; --i) {
-        const TPropertyEditorClass editorClass = FindEditorClass(candidates.Items(i), first);
+        const PPropInfo prop = candidates.Items(i);
+        const TPropertyEditorClass editorClass = FindEditorClass(prop, first);
         std::unique_ptr<TPropertyEditor> probe =
-            editorClass == nullptr ? nullptr : AcceptingProbe(candidates.Items(i), first, count, editorClass, designer);
+            editorClass == nullptr ? nullptr : AcceptingProbe(prop, first, count, editorClass, designer);
         if (probe == nullptr)
             candidates.Delete(i);
         else
-            found.push_back({candidates.Items(i), editorClass, count == 1 ? std::move(probe) : nullptr});
+            found.push_back({prop, editorClass, count == 1 ? std::move(probe) : nullptr});
     }
 
-    // One object's candidates all come from its own list, so only a larger selection intersects.
-    std::vector<TPropInfoList> lists;
-    if (count > 1) {
-        lists.reserve(static_cast<size_t>(count));
-        for (int j = 0; j < count; ++j) lists.emplace_back(selection->Items(j), kinds);
-        for (const TPropInfoList& list : lists) candidates.Intersect(list);
-        for (TPropInfoList& list : lists) list.Intersect(candidates);
+    // One object's candidates all come from its own list, so nothing is intersected and every
+    // probe found is handed over, in listing order. Each is asked again, as a new editor would
+    // be: the callbacks before may have changed it.
+    if (count == 1) {
+        for (auto kept = found.rbegin(); kept != found.rend(); ++kept)
+            if (kept->Probe->CanReadValue()) proc(std::move(kept->Probe));
+        return;
     }
+
+    std::vector<TPropInfoList> lists;
+    lists.reserve(static_cast<size_t>(count));
+    for (int j = 0; j < count; ++j) lists.emplace_back(selection->Items(j), kinds);
+    for (const TPropInfoList& list : lists) candidates.Intersect(list);
+    for (TPropInfoList& list : lists) list.Intersect(candidates);
 
     // Every list now holds the same properties in the same order, a part of those found.
     auto lookup = found.rbegin();
     for (int i = 0; i < candidates.Count(); ++i) {
         while (lookup->Prop != candidates.Items(i)) ++lookup;
-        if (lookup->Probe != nullptr) {
-            // Asked again, as a new editor would be: the callbacks before may have changed it.
-            if (lookup->Probe->CanReadValue()) proc(std::move(lookup->Probe));
-            continue;
-        }
         std::unique_ptr<TPropertyEditor> editor = lookup->EditorClass->Create(designer, count);
         bool givenUp = false;
         for (int j = 0; j < count && !givenUp; ++j) {

@@ -5,9 +5,9 @@
 #include "core/TextCase.h"
 
 TPropInfoList::TPropInfoList(const TObject* instance, TypeKindSet kinds) {
-    const PTypeInfo classInfo = instance != nullptr ? instance->ClassType()->ClassInfo() : nullptr;
-    FDescriptors.resize(static_cast<size_t>(GetPropList(classInfo, kinds, nullptr)));
-    GetPropList(classInfo, kinds, FDescriptors.data());
+    if (instance == nullptr || instance->ClassType()->ClassInfo() == nullptr) return;
+    const std::vector<PPropInfo>& listed = instance->ClassType()->SortedProperties(kinds);
+    FDescriptors.assign(listed.begin(), listed.end());
 }
 
 void TPropInfoList::Delete(int index) { FDescriptors.erase(FDescriptors.begin() + static_cast<std::ptrdiff_t>(index)); }

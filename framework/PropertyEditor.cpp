@@ -128,10 +128,10 @@ void TPropertyEditor::SetMethodValue(const TMethod& value) {
 void TPropertyEditor::Modified() { FDesigner->Modified(); }
 
 bool TPropertyEditor::CanReadValue() {
-    const TClass& component = TComponent::StaticClass();
+    static const TClass* const component = &TComponent::StaticClass();
     for (const TInstProp& e : Entries()) {
         // The class reference answers as a dynamic_cast would, at a fraction of its cost.
-        if (e.Instance == nullptr || !e.Instance->InheritsFrom(component)) continue;
+        if (e.Instance == nullptr || !e.Instance->ClassType()->InheritsFrom(component)) continue;
         if (!static_cast<TComponent*>(e.Instance)->ComponentStyle().Contains(csCheckPropAvail)) continue;
         return ValueReadable();
     }

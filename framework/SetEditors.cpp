@@ -30,7 +30,8 @@ std::string TSetProperty::GetValue() {
         if (text.size() > 1) text += ',';
         text += ElementName(elementType, bit);
     }
-    return text + "]";
+    text += ']';
+    return text;
 }
 
 TSetElementProperty::TSetElementProperty(TFormDesigner* designer, int32_t element, int instanceCount,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "core/ClassBuilder.h"
 #include "core/Lists.h"
@@ -19,12 +20,11 @@ const TClass& TMethodObject::StaticClass() {
     return cls;
 }
 
-TPropObject* TPropList::Items(int index) const {
-    CheckListIndex(index, Count());
-    return FItems[static_cast<size_t>(index)].get();
+void TPropList::Add(std::unique_ptr<TPropObject> row) {
+    // A list that gets rows mostly gets several: growing from eight saves the first regrowths.
+    if (FItems.size() == FItems.capacity()) FItems.reserve(std::max<size_t>(8, 2 * FItems.size()));
+    FItems.push_back(std::move(row));
 }
-
-void TPropList::Add(std::unique_ptr<TPropObject> row) { FItems.push_back(std::move(row)); }
 
 void TPropList::Clear() {
     // Most rows have no sub-rows.
@@ -35,33 +35,48 @@ void TPropList::Clear() {
     for (auto& row : items) row.reset();
 }
 
-void TPropList::SortByKey(const std::function<int(const TPropObject&)>& key) {
-    // Each key read once, rather than twice per comparison, and sorted together with its row's
-    // place as one number: the key, made unsigned in the same order, above the place. The
-    // rows then move once each.
-    std::vector<uint64_t> keyed;
-    keyed.reserve(FItems.size());
-    for (size_t i = 0; i < FItems.size(); ++i) {
-        const uint32_t ordered = static_cast<uint32_t>(key(*FItems[i])) ^ 0x80000000u;
-        keyed.push_back(uint64_t{ordered} << 32 | i);
-    }
+void TPropList::PutInOrder(TPlaces& keyed) {
+    // Each key read once, rather than twice per comparison. The rows then move in place along
+    // the cycles of the order: place i takes the row from place `from[i]`, and a place that
+    // has its row is marked by pointing at itself.
     std::sort(keyed.begin(), keyed.end());
-    decltype(FItems) sorted;
-    sorted.reserve(FItems.size());
-    for (const uint64_t k : keyed) sorted.push_back(std::move(FItems[static_cast<uint32_t>(k)]));
-    FItems = std::move(sorted);
+    for (uint64_t& k : keyed) k = static_cast<uint32_t>(k);
+    for (size_t start = 0; start < keyed.size(); ++start) {
+        if (keyed[start] == start) continue;
+        std::unique_ptr<TPropObject> first = std::move(FItems[start]);
+        size_t to = start;
+        for (size_t from = keyed[to]; from != start; from = keyed[to]) {
+            FItems[to] = std::move(FItems[from]);
+            keyed[to] = to;
+            to = from;
+        }
+        FItems[to] = std::move(first);
+        keyed[to] = to;
+    }
 }
 
+namespace {
+
+// Whether `text` is `word` (lower-case ASCII letters) in any letter case: the two cases of a
+// letter differ in bit 5 alone, and no byte but the letter's two has its bits with bit 5 set.
+bool IsWordInAnyCase(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if ((text[i] | 0x20) != word[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+// The value text is what GetValueText gives (no override is reached from a constructor), read
+// straight into place.
 TPropObject::TPropObject(TPropObject* parent, const std::string& name, std::unique_ptr<TPropertyEditor> editor)
-    : Editor(std::move(editor)), Name(name) {
+    : Editor(std::move(editor)), Name(name), ValueText(Editor->GetValue()) {
     Indent = parent != nullptr ? parent->Indent + IndentStep : 0;
-    // The text just read is the editor's value (no override is reached from a constructor), so
-    // the check-box decision reuses it rather than reading the property a second time; the
-    // text is tested before the editor's class, which costs more and rarely matters. The class
-    // reference answers as a cast would, without one.
-    GetValueText(ValueText);
-    const size_t length = ValueText.size();
-    IsBoolean = ((length == 4 && SameText(ValueText, "TRUE")) || (length == 5 && SameText(ValueText, "FALSE"))) &&
+    // The check-box decision reuses the text just read rather than reading the property a
+    // second time; the text is tested before the editor's class, which costs more and rarely
+    // matters. The class reference answers as a cast would, without one.
+    IsBoolean = (IsWordInAnyCase(ValueText, "true") || IsWordInAnyCase(ValueText, "false")) &&
                 !Editor->EditorClass()->InheritsFrom(TStringProperty::StaticEditorClass());
 }
 

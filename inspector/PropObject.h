@@ -1,11 +1,12 @@
 #pragma once
 // The rows of the inspector's grids: one row per property editor, owning its editor and
 // its sub-rows, and the list that owns rows.
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Lists.h"
 #include "core/Object.h"
 #include "core/SmallObjectPool.h"
 #include "framework/PropertyEditor.h"
@@ -23,13 +24,31 @@ public:
 
     int Count() const { return static_cast<int>(FItems.size()); }
     // Raises the platform list's index error outside the list.
-    TPropObject* Items(int index) const;
+    TPropObject* Items(int index) const {
+        CheckListIndex(index, Count());
+        return FItems[static_cast<size_t>(index)].get();
+    }
     void Add(std::unique_ptr<TPropObject> row);
     void Clear();
-    // In ascending order of `key`, asked once per row. Not stable; callers give distinct keys.
-    void SortByKey(const std::function<int(const TPropObject& row)>& key);
+    // In ascending order of `key` (an int of a const row), asked once per row. Not stable;
+    // callers give distinct keys.
+    template <class Key>
+    void SortByKey(Key key) {
+        TPlaces keyed;
+        keyed.reserve(FItems.size());
+        for (size_t i = 0; i < FItems.size(); ++i) keyed.push_back(KeyedPlace(key(*FItems[i]), i));
+        PutInOrder(keyed);
+    }
 
 private:
+    // A row's key, made unsigned in the same order, above its place in the list: sorting these
+    // numbers sorts the places by key.
+    using TPlaces = std::vector<uint64_t, TPoolAllocator<uint64_t>>;
+    static uint64_t KeyedPlace(int key, size_t place) {
+        return uint64_t{static_cast<uint32_t>(key) ^ 0x80000000u} << 32 | place;
+    }
+    void PutInOrder(TPlaces& keyed);
+
     std::vector<std::unique_ptr<TPropObject>, TPoolAllocator<std::unique_ptr<TPropObject>>> FItems;
 };
 

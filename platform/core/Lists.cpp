@@ -11,9 +11,7 @@ const TClass& TList::StaticClass() {
     return cls;
 }
 
-void CheckListIndex(int index, int count) {
-    if (index < 0 || index >= count) throw EListError(Format("List index out of bounds (%d)", index));
-}
+void ThrowListIndexError(int index) { throw EListError(Format("List index out of bounds (%d)", index)); }
 
 void* TList::Items(int index) const {
     CheckListIndex(index, Count());

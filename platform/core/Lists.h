@@ -5,8 +5,12 @@
 
 #include "core/Object.h"
 
-// Raises EListError "List index out of bounds (%d)" unless 0 <= index < count.
-void CheckListIndex(int index, int count);
+// Raises EListError "List index out of bounds (%d)" unless 0 <= index < count. Inline, as every
+// indexed access checks; only the raising is a call.
+[[noreturn]] void ThrowListIndexError(int index);
+inline void CheckListIndex(int index, int count) {
+    if (index < 0 || index >= count) ThrowListIndexError(index);
+}
 
 class TList : public TObject {
     OI_DECLARE_CLASS(TList)

@@ -33,6 +33,15 @@ const std::vector<PPropInfo>& TClass::SortedProperties() const {
     return FSortedProps;
 }
 
+const std::vector<PPropInfo>& TClass::SortedProperties(TypeKindSet kinds) const {
+    const auto kept = FSortedByKinds.find(kinds);
+    if (kept != FSortedByKinds.end()) return kept->second;
+    std::vector<PPropInfo>& list = FSortedByKinds[kinds];
+    for (PPropInfo p : SortedProperties())
+        if (p->PropType != nullptr && (kinds & KindBit(p->PropType->Kind)) != 0) list.push_back(p);
+    return list;
+}
+
 void TClass::ListProperties() const {
     if (FListed) return;
     FListed = true;

@@ -1,5 +1,6 @@
 #pragma once
 // The object model: the root class, class references and persistent objects.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     const std::vector<PPropInfo>& AllProperties() const;
     // All published properties sorted by name without regard to case.
     const std::vector<PPropInfo>& SortedProperties() const;
+    // Those of them whose type's kind lies in `kinds`, kept per set of kinds: every
+    // inspection lists the same classes for the same kinds.
+    const std::vector<PPropInfo>& SortedProperties(TypeKindSet kinds) const;
 
     // The code of the published method `name` of this class or an ancestor, or null.
     const TMethodEntry* FindMethod(const std::string& name) const;
@@ -84,6 +88,8 @@ private:
     mutable bool FListed = false;
     mutable std::vector<PPropInfo> FAllProps;
     mutable std::vector<PPropInfo> FSortedProps;
+    // Node-based, so that a list handed out stays where it is when another is added.
+    mutable std::map<TypeKindSet, std::vector<PPropInfo>> FSortedByKinds;
     std::vector<TMethodEntry> FMethods;
     std::vector<TFieldEntry> FFields;
 };

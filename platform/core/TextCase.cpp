@@ -17,7 +17,17 @@ int CompareText(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-bool SameText(std::string_view a, std::string_view b) { return a.size() == b.size() && CompareText(a, b) == 0; }
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    // Bytes that differ can only match as the two cases of one ASCII letter, which differ in
+    // bit 5 alone.
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        const char lower = static_cast<char>(a[i] | 0x20);
+        if ((a[i] ^ b[i]) != 0x20 || lower < 'a' || lower > 'z') return false;
+    }
+    return true;
+}
 
 std::string UpperCase(std::string_view s) {
     std::string r(s);

@@ -1,5 +1,6 @@
 #include "core/TypInfo.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/Exceptions.h"
@@ -64,13 +65,9 @@ std::string CutText(const std::string& s, size_t max) {
 int GetPropList(PTypeInfo classInfo, TypeKindSet kinds, PPropInfo* list) {
     const TClass* cls = ClassOf(classInfo);
     if (cls == nullptr) return 0;
-    int count = 0;
-    for (PPropInfo p : cls->SortedProperties()) {
-        if (p->PropType == nullptr || (kinds & KindBit(p->PropType->Kind)) == 0) continue;
-        if (list != nullptr) list[count] = p;
-        ++count;
-    }
-    return count;
+    const std::vector<PPropInfo>& listed = cls->SortedProperties(kinds);
+    if (list != nullptr) std::copy(listed.begin(), listed.end(), list);
+    return static_cast<int>(listed.size());
 }
 
 std::vector<PPropInfo> GetPropInfos(PTypeInfo classInfo, TypeKindSet kinds) {

@@ -20,6 +20,10 @@ TEST(TextCase, CompareFoldsAsciiToUpperCase) {
              // Bytes of 128 and above have no case and sort after ASCII.
              {"\xC3\xA9", "\xC3\x89", 1},
              {"z", "\xC3\xA9", -1},
+             // Bytes that differ in the case bit alone but are no letters stay different.
+             {"@", "`", -1},
+             {"x[", "X{", -1},
+             {"\xC3", "\xE3", -1},
          }) {
         const int r = CompareText(c.a, c.b);
         EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;

@@ -120,6 +120,8 @@ TEST(TypeInformation, ListsAncestorsAndOwnPropertiesSortedWithoutCase) {
     EXPECT_EQ(Names(GetPropInfos(info, tkMethods)), std::vector<std::string>{"OnPing"});
     EXPECT_EQ(GetPropList(info, tkAny, nullptr), 22);
     EXPECT_EQ(GetPropList(info, KindBit(tkFloat), nullptr), 5);
+    // Asked again once lists of other kinds exist, the same list comes back.
+    EXPECT_EQ(Names(GetPropInfos(info, tkMethods)), std::vector<std::string>{"OnPing"});
 }
 
 TEST(TypeInformation, DeclarationIndexCountsInheritedPropertiesFirst) {

@@ -125,6 +125,17 @@ TEST_F(EnumerationTest, UnreadablePropertiesOfCheckingComponentsAreLeftOut) {
     EXPECT_EQ(Names(Enumerate({&fine})), (Texts{"Name", "Tag", "Value"}));
     EXPECT_EQ(Names(Enumerate({&broken})), (Texts{"Name", "Tag"}));
     EXPECT_EQ(Names(Enumerate({&fine, &broken})), (Texts{"Name", "Tag"}));
+
+    // Each editor is asked again when it is handed over: one that a receiver before it made
+    // unreadable is left out.
+    TComponentList selection;
+    selection.Add(&fine);
+    Texts received;
+    EnumerateCommonProperties(&selection, tkProperties, &Designer, [&](std::unique_ptr<TPropertyEditor> e) {
+        received.push_back(e->GetName());
+        fine.Broken = true;
+    });
+    EXPECT_EQ(received, (Texts{"Name", "Tag"}));
 }
 
 TEST_F(EnumerationTest, ExceptionsPassAndFreeEverything) {

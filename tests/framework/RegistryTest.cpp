@@ -32,6 +32,19 @@ TEST_F(RegistryTest, MoreSpecificOlderRegistrationBeatsNewerGeneralOne) {
     EXPECT_EQ(Lookup(other, "Percent"), "TEditorD");
 }
 
+// Among registrations without filters the newest wins; one with a filter added later is
+// weighed against them from then on.
+TEST_F(RegistryTest, NewestUnfilteredRegistrationWinsUntilAFilteredOneIsAdded) {
+    TSample sample(nullptr);
+    TOther other(nullptr);
+    RegisterPropertyEditor(TypeInfo_TPercent(), nullptr, "", TEditorA::StaticEditorClass());
+    RegisterPropertyEditor(TypeInfo_TPercent(), nullptr, "", TEditorD::StaticEditorClass());
+    EXPECT_EQ(Lookup(sample, "Percent"), "TEditorD");
+    RegisterPropertyEditor(TypeInfo_TPercent(), &TSample::StaticClass(), "percent", TEditorB::StaticEditorClass());
+    EXPECT_EQ(Lookup(sample, "Percent"), "TEditorB");
+    EXPECT_EQ(Lookup(other, "Percent"), "TEditorD");
+}
+
 TEST_F(RegistryTest, NameCountsOnlyWithComponentClass) {
     RegisterPropertyEditor(TypeInfo_Integer(), nullptr, "Fixed", TEditorA::StaticEditorClass());
     EXPECT_EQ(EditorRegistry().front().PropertyNameFilter, "");
