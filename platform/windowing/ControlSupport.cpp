@@ -67,11 +67,11 @@ HBRUSH ControlColors(HWND owner, HWND control, HDC dc, UINT msg, int backIndex, 
 
 namespace {
 // Decodes well-formed UTF-8 (the byte sequences of the Unicode standard's table 3-7) into
-// `out` when given; false for anything else, and for a leading byte order mark, which Qt's
-// decoding drops: what this accepts, Qt decodes alike and ToUtf8 gives back byte for byte.
-bool DecodeExact(std::string_view text, std::u32string* out) {
+// `out`; false for anything else, and for a leading byte order mark, which Qt's decoding
+// drops: what this accepts, Qt decodes alike and ToUtf8 gives back byte for byte.
+bool DecodeExact(std::string_view text, std::u32string& out) {
     if (text.starts_with("\xEF\xBB\xBF")) return false;
-    if (out) out->clear();
+    out.clear();
     const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
     for (std::size_t i = 0; i < text.size();) {
         const unsigned lead = byte(i);
@@ -99,7 +99,7 @@ bool DecodeExact(std::string_view text, std::u32string* out) {
             if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
             code = (code << 6) | (next & 0x3F);
         }
-        if (out) out->push_back(code);
+        out.push_back(code);
         i += length;
     }
     return true;
@@ -108,14 +108,14 @@ bool DecodeExact(std::string_view text, std::u32string* out) {
 
 // Well-formed UTF-8 is decoded and ASCII encoded here without Qt's conversions, which agree;
 // Qt's handle the rest (replacing what is not well-formed, as everywhere else).
-std::u32string ToUtf32(std::string_view text) {
+std::u32string ToUtf32(std::string_view text, bool* roundTrips) {
     std::u32string chars;
-    if (DecodeExact(text, &chars)) return chars;
+    const bool exact = DecodeExact(text, chars);
+    if (roundTrips) *roundTrips = exact;
+    if (exact) return chars;
     const QList<uint> codes = QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4();
     return std::u32string(codes.begin(), codes.end());
 }
-
-bool RoundTripsUtf8(std::string_view text) { return DecodeExact(text, nullptr); }
 
 std::string ToUtf8(std::u32string_view text) {
     if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < 0x80; }))

@@ -109,11 +109,10 @@ private:
 // others; returns the background brush.
 HBRUSH ControlColors(HWND owner, HWND control, HDC dc, UINT msg, int backIndex, int textIndex);
 
-std::u32string ToUtf32(std::string_view text);
+// `roundTrips`, when given, tells whether ToUtf8 of the result is `text` itself: it is
+// well-formed UTF-8 and does not begin with a byte order mark (which decoding drops).
+std::u32string ToUtf32(std::string_view text, bool* roundTrips = nullptr);
 std::string ToUtf8(std::u32string_view text);
-// Whether ToUtf8(ToUtf32(text)) is `text` itself: it is well-formed UTF-8 and does not begin
-// with a byte order mark (which decoding drops).
-bool RoundTripsUtf8(std::string_view text);
 // Case-insensitive comparisons of UTF-8 text.
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 bool EqualsNoCase(std::string_view a, std::string_view b);

@@ -356,12 +356,13 @@ LRESULT Handle(HWND hwnd, EditState& s, UINT msg, WPARAM wParam, LPARAM lParam) 
             return 0;
         case WM_SETTEXT: {
             const char* given = lParam ? reinterpret_cast<const char*>(lParam) : "";
-            s.buffer.SetText(ToUtf32(given));
+            bool roundTrips = false;
+            s.buffer.SetText(ToUtf32(given, &roundTrips));
             s.scroll = 0;
             s.modified = false;
             // The caller's text is kept as given where decoding it and encoding it again would
             // give it back (nearly always).
-            TextChanged(hwnd, s, false, RoundTripsUtf8(given) ? given : nullptr);
+            TextChanged(hwnd, s, false, roundTrips ? given : nullptr);
             return TRUE;
         }
         case WM_SIZE:

@@ -63,7 +63,7 @@ WindowSystem::~WindowSystem() {
     timers.reset();
     scrollTracking.reset();
     caret.reset();
-    lastFound = nullptr;
+    lastFound = foundBefore = nullptr;
     windows.clear();
 }
 
@@ -74,5 +74,6 @@ WindowData* FindWindowData(HWND hwnd) {
     WindowSystem& sys = Sys();
     auto it = sys.windows.find(hwnd);
     if (it == sys.windows.end()) return nullptr;
+    sys.foundBefore = sys.lastFound;
     return sys.lastFound = it->second.get();
 }

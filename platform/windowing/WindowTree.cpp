@@ -180,6 +180,7 @@ BOOL DestroyWindow(HWND hwnd) {
         ForgetAccessibleWindow(d);
         if (d->host) RetireHost(d);
         if (sys.lastFound == d) sys.lastFound = nullptr;
+        if (sys.foundBefore == d) sys.foundBefore = nullptr;
         sys.windows.erase(d);
     }
     if (error) std::rethrow_exception(error);

@@ -103,9 +103,11 @@ struct WindowSystem {
     std::vector<std::unique_ptr<WindowClass>> classes;
     ATOM nextAtom = 0xC000;
     std::unordered_map<WindowData*, std::unique_ptr<WindowData>> windows;
-    // The window last found in `windows`: one window takes most calls in a row (a paint asks
-    // after its window at every primitive). Cleared when a window goes.
+    // The two windows last found in `windows`: one window takes most calls in a row (a paint
+    // asks after its window at every primitive), or two take turns (a control and the owner it
+    // notifies). Cleared when a window goes.
     WindowData* lastFound = nullptr;
+    WindowData* foundBefore = nullptr;
     // Top-level windows in z-order, topmost first.
     std::vector<WindowData*> topLevels;
 
@@ -176,7 +178,7 @@ inline WindowSystem& Sys() {
 WindowData* FindWindowData(HWND hwnd);
 // The live window of a handle, or nullptr.
 inline WindowData* Lookup(HWND hwnd) {
-    if (hwnd && hwnd == Sys().lastFound) return hwnd;
+    if (hwnd && (hwnd == Sys().lastFound || hwnd == Sys().foundBefore)) return hwnd;
     return FindWindowData(hwnd);
 }
 
