@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string_view>
 
 #include "core/ClassBuilder.h"
 #include "core/Lists.h"
@@ -55,19 +54,6 @@ void TPropList::PutInOrder(TPlaces& keyed) {
     }
 }
 
-namespace {
-
-// Whether `text` is `word` (lower-case ASCII letters) in any letter case: the two cases of a
-// letter differ in bit 5 alone, and no byte but the letter's two has its bits with bit 5 set.
-bool IsWordInAnyCase(std::string_view text, std::string_view word) {
-    if (text.size() != word.size()) return false;
-    for (size_t i = 0; i < word.size(); ++i)
-        if ((text[i] | 0x20) != word[i]) return false;
-    return true;
-}
-
-}  // namespace
-
 // The value text is what GetValueText gives (no override is reached from a constructor), read
 // straight into place.
 TPropObject::TPropObject(TPropObject* parent, const std::string& name, std::unique_ptr<TPropertyEditor> editor)
@@ -76,7 +62,8 @@ TPropObject::TPropObject(TPropObject* parent, const std::string& name, std::uniq
     // The check-box decision reuses the text just read rather than reading the property a
     // second time; the text is tested before the editor's class, which costs more and rarely
     // matters. The class reference answers as a cast would, without one.
-    IsBoolean = (IsWordInAnyCase(ValueText, "true") || IsWordInAnyCase(ValueText, "false")) &&
+    const size_t length = ValueText.size();
+    IsBoolean = ((length == 4 && SameText(ValueText, "TRUE")) || (length == 5 && SameText(ValueText, "FALSE"))) &&
                 !Editor->EditorClass()->InheritsFrom(TStringProperty::StaticEditorClass());
 }
 
