@@ -262,8 +262,7 @@ AccessibleFocusHold::~AccessibleFocusHold() {
 
 void AnnounceFocusWithin(HWND top) {
     HWND focus = GetFocus();
-    if (focus != nullptr && GetAncestor(focus) == top && Held().holds == 0 && AccessibilityActive())
-        NotifyWinEvent(EVENT_OBJECT_FOCUS, focus, CHILDID_SELF);
+    if (focus != nullptr && GetAncestor(focus) == top) NotifyWinEvent(EVENT_OBJECT_FOCUS, focus, CHILDID_SELF);
 }
 
 WinEventProc SetWinEventHook(WinEventProc hook) { return std::exchange(Hook(), std::move(hook)); }
